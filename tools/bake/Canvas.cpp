@@ -1,0 +1,154 @@
+#include "bake/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace bake {
+namespace {
+
+int floorToInt(double value) {
+    return int(std::floor(value));
+}
+
+// Doubles a picture, rounding off its stairs, so that thin lines survive being sampled at an angle.
+Canvas doubledSmoothly(const Canvas& source) {
+    Canvas result(source.width() * 2, source.height() * 2);
+    result.shade([&](int x, int y) {
+        const int column = x / 2, row = y / 2;
+        const int stepX = x % 2 ? 1 : -1, stepY = y % 2 ? 1 : -1;
+        const Color beside = source.nearest(column + stepX, row);
+        const bool onStair = beside == source.nearest(column, row + stepY) &&
+                             beside != source.nearest(column - stepX, row) &&
+                             beside != source.nearest(column, row - stepY);
+        return onStair ? beside : source.get(column, row);
+    });
+    return result;
+}
+
+} // namespace
+
+Canvas::Canvas(int width, int height, Color color) : _width(width), _height(height) {
+    if (width < 0 || height < 0)
+        throw std::invalid_argument("a picture's size is negative");
+    _pixels.assign(std::size_t(width) * height, color);
+}
+
+Color Canvas::nearest(int x, int y) const {
+    return get(std::min(std::max(x, 0), _width - 1), std::min(std::max(y, 0), _height - 1));
+}
+
+void Canvas::fill(int x, int y, int width, int height, Color color) {
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            set(column, row, color);
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, Color color) {
+    const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    for (int step = 0; step <= steps; ++step) {
+        const double along = double(step) / steps;
+        set(floorToInt(x0 + (x1 - x0) * along + 0.5), floorToInt(y0 + (y1 - y0) * along + 0.5), color);
+    }
+}
+
+void Canvas::disc(double centerX, double centerY, double radius, Color color) {
+    ellipse(centerX, centerY, radius, radius, color);
+}
+
+void Canvas::ellipse(double centerX, double centerY, double radiusX, double radiusY, Color color) {
+    for (int y = floorToInt(centerY - radiusY); y <= centerY + radiusY; ++y)
+        for (int x = floorToInt(centerX - radiusX); x <= centerX + radiusX; ++x) {
+            const double across = (x + 0.5 - centerX) / radiusX, down = (y + 0.5 - centerY) / radiusY;
+            if (across * across + down * down <= 1)
+                set(x, y, color);
+        }
+}
+
+void Canvas::polygon(const std::vector<Point>& corners, Color color) {
+    for (int y = 0; y < _height; ++y) {
+        const double middle = y + 0.5;
+        std::vector<int> crossings;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Point from = corners[i], to = corners[(i + 1) % corners.size()];
+            if ((from.y <= middle) != (to.y <= middle))
+                crossings.push_back(floorToInt(from.x + (to.x - from.x) * (middle - from.y) / (to.y - from.y) + 0.5));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            fill(crossings[i], y, crossings[i + 1] - crossings[i], 1, color);
+    }
+}
+
+void Canvas::outline(Color color, bool corners) {
+    const Canvas before = *this;
+    const auto on = [&](int x, int y) { return before.get(x, y).visible(); };
+    shade([&](int x, int y) {
+        if (on(x, y))
+            return before.get(x, y);
+        const bool bySide = on(x - 1, y) || on(x + 1, y) || on(x, y - 1) || on(x, y + 1);
+        const bool byCorner = on(x - 1, y - 1) || on(x + 1, y - 1) || on(x - 1, y + 1) || on(x + 1, y + 1);
+        return bySide || (corners && byCorner) ? color : CLEAR;
+    });
+}
+
+void Canvas::blit(const Canvas& source, int x, int y) {
+    for (int row = 0; row < source._height; ++row)
+        for (int column = 0; column < source._width; ++column)
+            blend(x + column, y + row, source.get(column, row));
+}
+
+void Canvas::blitRotated(const Canvas& source, Point pivot, Point target, double degrees) {
+    constexpr int DETAIL = 4;
+    const bool square = std::fmod(degrees, 90) == 0;
+    const Canvas fine = square ? source.transformed({.scale = DETAIL}) : doubledSmoothly(doubledSmoothly(source));
+    const double sine = std::sin(degrees * std::numbers::pi / 180), cosine = std::cos(degrees * std::numbers::pi / 180);
+    // Keeps a sample that lies exactly between two pixels from going either way with rounding error.
+    constexpr double NUDGE = 1e-6;
+    shade([&](int x, int y) {
+        const double across = x + 0.5 - target.x, down = y + 0.5 - target.y;
+        return fine
+            .get(floorToInt((pivot.x + across * cosine + down * sine + NUDGE) * DETAIL),
+                 floorToInt((pivot.y - across * sine + down * cosine + NUDGE) * DETAIL))
+            .over(get(x, y));
+    });
+}
+
+Canvas Canvas::transformed(const Look& look) const {
+    Canvas result(_width, _height);
+    result.shade([&](int x, int y) {
+        return look.swap(get(look.flipX ? _width - 1 - x : x, look.flipY ? _height - 1 - y : y)).faded(look.opacity);
+    });
+    for (int turn = 0; turn < (look.turns & 3); ++turn) {
+        Canvas turned(result._height, result._width);
+        turned.shade([&](int x, int y) { return result.get(y, result._height - 1 - x); });
+        result = std::move(turned);
+    }
+    if (look.scale == 1)
+        return result;
+    Canvas scaled(result._width * look.scale, result._height * look.scale);
+    scaled.shade([&](int x, int y) { return result.get(x / look.scale, y / look.scale); });
+    return scaled;
+}
+
+Canvas Canvas::rotated(double degrees) const {
+    const Point middle{_width / 2.0, _height / 2.0};
+    Canvas result(_width, _height);
+    result.blitRotated(*this, middle, middle, degrees);
+    return result;
+}
+
+Canvas Canvas::cropped(int x, int y, int width, int height) const {
+    Canvas result(width, height);
+    result.blit(*this, -x, -y);
+    return result;
+}
+
+Canvas Canvas::silhouette(Color color) const {
+    Canvas result(_width, _height);
+    result.shade([&](int x, int y) { return get(x, y).visible() ? color : CLEAR; });
+    return result;
+}
+
+} // namespace bake
