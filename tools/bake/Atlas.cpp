@@ -21,7 +21,8 @@ public:
         const Canvas& canvas = *picture.canvas;
         const auto twin =
             std::find_if(_placed.begin(), _placed.end(), [&](const Placed& other) { return *other.canvas == canvas; });
-        const auto spot = twin != _placed.end() ? twin->spot : _claim(canvas.width() + MARGIN, canvas.height() + MARGIN);
+        const auto spot =
+            twin != _placed.end() ? twin->spot : _claim(canvas.width() + MARGIN, canvas.height() + MARGIN);
         if (spot)
             _placed.push_back({picture, *spot});
         return spot.has_value();

@@ -53,7 +53,8 @@ std::vector<std::string> chooseNames(const Library& library, const std::vector<s
     std::vector<std::string> chosen;
     for (Use use : {Use::PICTURE, Use::PART})
         for (const std::string& name : library.names(use))
-            if (std::any_of(prefixes.begin(), prefixes.end(), [&](const auto& start) { return name.starts_with(start); }))
+            if (std::any_of(prefixes.begin(), prefixes.end(),
+                            [&](const auto& start) { return name.starts_with(start); }))
                 chosen.push_back(name);
     const auto order = [](const std::string& name) { return std::tuple(folderOf(name), stemOf(name), name.size()); };
     std::stable_sort(chosen.begin(), chosen.end(), [&](const auto& a, const auto& b) { return order(a) < order(b); });
