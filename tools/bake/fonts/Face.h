@@ -1,0 +1,29 @@
+#pragma once
+
+// One bitmap font as content/fonts/README.md describes it: its glyphs and the measures of its lines.
+
+#include "bake/Library.h"
+
+namespace bake {
+
+struct Glyph {
+    Canvas image;
+    int left = 0;  // from the pen to the image
+    int rise = 0;  // rows of the image above the baseline
+    int width = 0; // how far the pen moves, before the face's gap
+};
+
+struct Face {
+    int lineHeight = 0;
+    int base = 0;
+    int space = 0;
+    int gap = 1;
+    std::map<char, Glyph> glyphs;
+};
+
+Face readFace(const Library& library, const std::string& name);
+
+// Changes every glyph as the line says ("bold", "slant 4" and so on).
+void applyEffect(Face& face, const Line& line, const Palette& palette);
+
+} // namespace bake

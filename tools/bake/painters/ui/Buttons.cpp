@@ -1,0 +1,133 @@
+// Every button, in its up face ("-0") and its down face ("-1"): a metal rim round a panel that sinks when pressed.
+
+#include "bake/Painter.h"
+#include "bake/painters/ui/Relief.h"
+
+namespace bake {
+namespace {
+
+// Tones run from light to dark: four for a rim, four for a panel.
+constexpr std::string_view BRASS = "YyuU", STEEL = "XxqQ", IRON = "4321", OAK = "TBbn", TINTABLE = "W987";
+constexpr std::string_view WALNUT = "BbnN", GREEN = "GgdD", RED = "RrmM", BLUE = "caAV", SKY = "CcaA", NAVY = "qQVK",
+                           PURPLE = "PpvV", SLATE = "21Kk", PAPER = "wtTB", ASH = "4321", GREY = "9876";
+
+enum class Surface { ENAMEL, PLANKS, FLAT };
+
+struct Button {
+    const char* name;
+    int width, height;
+    double radius;
+    std::string_view rim, panel;
+    Surface surface;
+    const char* stud = nullptr;   // in each corner
+    const char* emblem = nullptr; // a square's worth at the left end
+};
+
+constexpr Button BUTTONS[] = {
+    {"button", 50, 50, 5, BRASS, WALNUT, Surface::PLANKS, "ui/stud-brass"},
+    {"button-green", 50, 50, 5, BRASS, GREEN, Surface::ENAMEL, "ui/stud-brass"},
+    {"button-red", 50, 50, 5, BRASS, RED, Surface::ENAMEL, "ui/stud-brass"},
+    {"button-small", 34, 34, 5, TINTABLE, GREY, Surface::FLAT},
+    {"button-round-small", 34, 34, 17, BRASS, NAVY, Surface::ENAMEL},
+    {"button-round-blue", 40, 40, 20, STEEL, BLUE, Surface::ENAMEL},
+    {"button-round-lightblue", 50, 50, 25, STEEL, SKY, Surface::ENAMEL},
+    {"button-x", 26, 26, 13, BRASS, RED, Surface::ENAMEL, nullptr, "ui/close-cross"},
+    {"button-system", 48, 48, 5, STEEL, NAVY, Surface::ENAMEL, "ui/stud-steel", "ui/pause-bars"},
+    {"button-special", 48, 48, 5, BRASS, PURPLE, Surface::ENAMEL, "ui/stud-brass", "ui/special-emblem"},
+    {"button-medal", 200, 50, 5, BRASS, NAVY, Surface::FLAT, nullptr, "ui/medal-emblem"},
+    {"button-skirmish", 240, 54, 5, BRASS, SLATE, Surface::FLAT, "ui/stud-brass"},
+    {"button-specialweapon", 70, 94, 4, OAK, PAPER, Surface::FLAT},
+    {"button-specialweapon-disabled", 70, 94, 4, IRON, ASH, Surface::FLAT},
+    {"levelicon", 50, 50, 4, OAK, BLUE, Surface::ENAMEL},
+    {"weaponicon-silver", 50, 50, 5, STEEL, NAVY, Surface::ENAMEL},
+    {"slotweapon-button", 40, 60, 3, OAK, WALNUT, Surface::ENAMEL},
+};
+
+char plankTone(std::string_view tones, int x, int y) {
+    constexpr int PLANK = 11, FIRST = 3;
+    const int plank = (y - FIRST) / PLANK, row = (y - FIRST) % PLANK;
+    if (row == PLANK - 1)
+        return tones[3];
+    const double grain = valueNoise(x / 7.0 + plank * 5, y, 11);
+    if (row == 0)
+        return grain > 0.3 ? tones[0] : tones[1];
+    return grain > 0.76 ? tones[2] : tones[1];
+}
+
+char panelTone(const Button& button, int x, int y, bool down) {
+    const double depth = double(y) / button.height;
+    switch (button.surface) {
+    case Surface::PLANKS: return plankTone(button.panel, x, y - down);
+    case Surface::ENAMEL: return banded(button.panel.substr(1, 2), x, y, down ? 0.9 : depth * 0.85);
+    case Surface::FLAT: break;
+    }
+    return button.panel[down ? 2 : 1];
+}
+
+Canvas paintFace(Library& library, const Button& button, bool down) {
+    const std::string_view rim = button.rim, panel = button.panel;
+    // Text runs to the very edge of the smaller plates, so only the grand ones can spare a thick rim.
+    const bool thick = button.stud || button.radius > 15;
+    Relief relief(library.palette(), roundedShape(button.width, button.height, button.radius));
+    relief.ring("k").ring(down ? std::string{rim[1], rim[2], rim[3]} : std::string{rim[0], rim[1], rim[2]});
+    if (thick)
+        relief.ring(down ? std::string{rim[2], rim[2], rim[3]} : std::string{rim[1], rim[2], rim[3]});
+    relief.ring(rim.substr(3));
+    relief.ring(down ? std::string{panel[3], panel[3], panel[2]} : std::string{panel[0], panel[1], panel[3]});
+    Canvas face = relief.fill([&](int x, int y) { return panelTone(button, x, y, down); });
+
+    if (button.stud)
+        blitInCorners(face, library.get(button.stud), 0);
+    if (button.emblem) {
+        const Canvas& emblem = library.get(button.emblem);
+        face.blit(emblem, (button.height - emblem.width()) / 2 + down, (button.height - emblem.height()) / 2 + down);
+    }
+    return face;
+}
+
+// The special button's charge bar is drawn over this groove.
+void cutChargeGroove(Canvas& face, const Palette& palette) {
+    face.fill(7, 1, 34, 4, palette['k']);
+    face.fill(8, 2, 32, 2, palette['D']);
+}
+
+void paintButtons(Library& library) {
+    for (const Button& button : BUTTONS)
+        for (const bool down : {false, true}) {
+            const std::string name = button.name;
+            Canvas face = paintFace(library, button, down);
+            if (name == "button-special")
+                cutChargeGroove(face, library.palette());
+            library.add("buttons/" + name + (down ? "-1" : "-0"), face);
+        }
+}
+
+void paintSpeechButton(Library& library) {
+    constexpr int WIDTH = 104, HEIGHT = 32, TAIL = 6;
+    Canvas shape(WIDTH, HEIGHT);
+    shape.blit(roundedShape(WIDTH - TAIL, HEIGHT - 2, 6), TAIL - 1, 0);
+    shape.polygon({{-1, 18}, {TAIL + 2, 9}, {TAIL + 2, 22}}, WHITE);
+    library.add("buttons/button-adgoblin-0", Relief(library.palette(), shape).rings({"k", "wtT", "k"}).fill('K'));
+    library.add("buttons/button-adgoblin-1", Relief(library.palette(), shape).rings({"k", "TBb"}).fill('k'));
+}
+
+void paintEmptyPlaces(Library& library) {
+    const Palette& palette = library.palette();
+    const Canvas slot = roundedShape(40, 60, 3);
+
+    Canvas locked = Relief(palette, slot).rings({"k", "211", "K", "kkK"}).fill([](int x, int y) {
+        return plankTone("1KKk", y, x);
+    });
+    blitCentred(locked, library.get("ui/slot-lock"));
+    library.add("buttons/slotweapon-locked", locked);
+    library.add("buttons/slotweapon-button-highlight", Relief(palette, slot).rings({"7", "W", "998"}).fill('.'));
+    library.add("buttons/selectweaponicon-bg",
+                Relief(palette, roundedShape(50, 50, 5)).rings({"k12", "k", "kkK"}).fill('K'));
+}
+
+const RegisterPainter PLATES(paintButtons);
+const RegisterPainter SPEECH(paintSpeechButton);
+const RegisterPainter EMPTY_PLACES(paintEmptyPlaces);
+
+} // namespace
+} // namespace bake

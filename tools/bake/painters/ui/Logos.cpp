@@ -1,0 +1,102 @@
+// The title in gilded letters, alone and on its coat of arms; the launch picture; and the maker's mark.
+
+#include "bake/Painter.h"
+#include "bake/fonts/Face.h"
+#include "bake/painters/ui/Relief.h"
+
+namespace bake {
+namespace {
+
+// Bevels the lettering and stands it `depth` pixels proud of the page.
+Canvas gilded(const Palette& palette, const Canvas& lettering, int depth) {
+    const Canvas face = Relief(palette, lettering).ring("WYU").fill([&](int x, int y) {
+        return banded("YYYyyOu", x, y, double(y) / lettering.height());
+    });
+    Canvas block(face.width(), face.height() + depth);
+    for (int y = depth; y > 0; --y)
+        block.blit(face.silhouette(palette[y * 2 > depth + 1 ? 'M' : 'm']), 0, y);
+    block.blit(face, 0, 0);
+    return outlined(outlined(block, palette['k']), palette['k']);
+}
+
+Canvas coatOfArms(Library& library) {
+    constexpr int WIDTH = 124, HEIGHT = 160, WALL = 66, MERLON = 24;
+    Relief relief(library.palette(), shieldShape(WIDTH, HEIGHT));
+    relief.rings({"k", "k", "WXq", "Xxq", "xqQ", "xqQ", "qQQ", "k"});
+    Canvas shield = relief.fill([](int x, int y) {
+        if (y < WALL)
+            return banded("VvpjoO", x, y, double(y) / WALL);
+        const int course = (y - WALL) / 10, row = (y - WALL) % 10, along = x + 10 + course % 2 * MERLON / 2;
+        if (row == 0 || along % MERLON == 0)
+            return 'K';
+        const std::string_view stone = x < WIDTH / 2 ? "432" : "321";
+        if (row == 1 || along % MERLON == 1)
+            return stone[0];
+        return row == 9 || hashNoise(x / 2, y, 3) > 0.93 ? stone[2] : stone[1];
+    });
+    const Canvas& goblin = library.get("game/gameover-goblin-happy");
+    shield.blit(goblin, WIDTH / 2 - goblin.width(), WALL - goblin.height() * 2 + 4, {.swap = {}, .scale = 2});
+    blitCentred(shield, library.get("ui/charge-large"), 46);
+    return shield;
+}
+
+Canvas titleLogo(Library& library) {
+    constexpr int WIDTH = 304, HEIGHT = 176, FLAGS_APART = 58;
+    Canvas logo(WIDTH, HEIGHT);
+    const Canvas flag = library.get("ui/logo-flag").transformed({.swap = {}, .scale = 2});
+    logo.blit(flag, WIDTH / 2 + FLAGS_APART, 0);
+    logo.blit(flag, WIDTH / 2 - FLAGS_APART - flag.width(), 0, {.flipX = true, .swap = {}});
+    blitCentred(logo, coatOfArms(library), 6);
+    blitCentred(logo, gilded(library.palette(), library.get("ui/title-large"), 4), 10);
+    return logo;
+}
+
+// The loading text goes under this, on the black of the empty stage.
+Canvas launchPicture(const Palette& palette, const Canvas& logo) {
+    constexpr int WIDTH = 512, HEIGHT = 320;
+    const auto glow = palette.ramp("0kKV");
+    Canvas picture(WIDTH, HEIGHT);
+    picture.shade([&](int x, int y) {
+        const double across = x * 2.0 / WIDTH - 1, down = (y - 20) * 2.0 / (HEIGHT - 20) - 1;
+        const double light = std::max(0.0, 1 - across * across - down * down);
+        return dither(glow, x, y, light * light);
+    });
+    blitCentred(picture, logo, 10);
+    return picture;
+}
+
+Canvas lettered(const Face& face, std::string_view text) {
+    Canvas line(int(text.size()) * face.lineHeight, face.lineHeight);
+    int pen = 0;
+    for (const char character : text) {
+        if (character == ' ') {
+            pen += face.space;
+            continue;
+        }
+        const Glyph& glyph = face.glyphs.at(character);
+        line.blit(glyph.image, pen + glyph.left, face.base - glyph.rise);
+        pen += glyph.width + face.gap;
+    }
+    return line.cropped(0, 0, pen, face.lineHeight);
+}
+
+Canvas makersMark(Library& library) {
+    const Canvas name = lettered(readFace(library, "morrisroman"), "The Velkarrow Project");
+    Canvas mark(name.width(), 150);
+    blitCentred(mark, library.get("ui/makers-tower").transformed({.swap = {}, .scale = 3}), -20);
+    mark.blit(name, 0, mark.height() - name.height(), {.swap = library.palette().swap("W9", "wt")});
+    return mark;
+}
+
+void paintLogos(Library& library) {
+    const Canvas logo = titleLogo(library);
+    library.add("misc/main-logo", logo);
+    library.add("misc/main-logo-small", gilded(library.palette(), library.get("ui/title-small"), 2));
+    library.add("launch/startup", launchPicture(library.palette(), logo));
+    library.add("misc/tamsrelgames-logo", makersMark(library));
+}
+
+const RegisterPainter LOGOS(paintLogos);
+
+} // namespace
+} // namespace bake
