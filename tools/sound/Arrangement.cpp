@@ -82,7 +82,8 @@ private:
         } else if (_band.figures.contains(player.part)) {
             const auto& figure = _band.figures.at(player.part);
             voice = playFigure(figure, strain, _score.barLength(), instrument);
-            accents = figure[0].find_first_of("abcdx") == std::string::npos ? LINE_FIGURE_ACCENTS : CHORD_FIGURE_ACCENTS;
+            accents =
+                figure[0].find_first_of("abcdx") == std::string::npos ? LINE_FIGURE_ACCENTS : CHORD_FIGURE_ACCENTS;
         }
         if (!voice)
             return _source.fault(pass.line, "'" + player.part + "' is no voice, nor a figure that fits the bar");

@@ -26,7 +26,8 @@ Samples master(Samples performance, double seconds, bool loops) {
     const size_t length = framesIn(seconds) * STEREO;
     if (performance.size() < length || peakOf(performance) == 0)
         return {};
-    amplify(performance, fromDecibels(LOUDNESS_DB) / rmsOf(std::span<const float>(asHeard(performance, STEREO)).first(length)));
+    amplify(performance,
+            fromDecibels(LOUDNESS_DB) / rmsOf(std::span<const float>(asHeard(performance, STEREO)).first(length)));
     trimTail(performance, STEREO, fromDecibels(INAUDIBLE_DB));
     if (loops) {
         for (size_t i = length; i < performance.size(); ++i)

@@ -15,9 +15,9 @@ constexpr std::string_view LETTERS = "C D EF G A B"; // each at its semitone
 constexpr std::string_view CIRCLE_OF_FIFTHS = "FCGDAEB";
 
 const std::map<std::string, int> SHARPS_OF_MODE{{"", 0}, {"Mix", -1}, {"Dor", -2}, {"m", -3}, {"Phr", -4}};
-const std::map<std::string, std::vector<int>> CHORD_KINDS{
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}},
-    {"m7", {0, 3, 7, 10}}, {"dim", {0, 3, 6}}, {"sus", {0, 5, 7}}};
+const std::map<std::string, std::vector<int>> CHORD_KINDS{{"", {0, 4, 7}},      {"m", {0, 3, 7}},
+                                                          {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+                                                          {"dim", {0, 3, 6}},   {"sus", {0, 5, 7}}};
 
 bool isLetter(char c) {
     return c >= 'A' && c <= 'G';
@@ -216,7 +216,9 @@ void checkHarmony(const Score& score, const Strain& strain, const Voice& voice, 
 void checkStrain(const Score& score, Strain& strain, Source& source) {
     if (!strain.chords.contains(0) || !strain.voices.contains("tune"))
         return source.fault(strain.line, "a strain begins with a tune under a chord");
-    const auto lengthOf = [](const Voice& voice) { return voice.empty() ? 0 : voice.back().start + voice.back().length; };
+    const auto lengthOf = [](const Voice& voice) {
+        return voice.empty() ? 0 : voice.back().start + voice.back().length;
+    };
     strain.length = lengthOf(strain.voices["tune"]);
     for (const auto& [name, voice] : strain.voices) {
         if (lengthOf(voice) != strain.length)
