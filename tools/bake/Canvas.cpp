@@ -145,6 +145,19 @@ Canvas Canvas::cropped(int x, int y, int width, int height) const {
     return result;
 }
 
+// Each quarter of a pixel follows its two neighbours where they form a diagonal edge.
+Canvas Canvas::doubled() const {
+    Canvas result(_width * 2, _height * 2);
+    result.shade([&](int x, int y) {
+        const int column = x / 2, row = y / 2, across = x % 2 * 2 - 1, down = y % 2 * 2 - 1;
+        const Color beside = get(column + across, row);
+        const bool diagonal = beside == get(column, row + down) && beside != get(column - across, row) &&
+                              beside != get(column, row - down);
+        return diagonal ? beside : get(column, row);
+    });
+    return result;
+}
+
 Canvas Canvas::silhouette(Color color) const {
     Canvas result(_width, _height);
     result.shade([&](int x, int y) { return get(x, y).visible() ? color : CLEAR; });

@@ -69,6 +69,8 @@ public:
     Canvas rotated(double degrees) const;
     // The area may reach outside the picture, which adds a clear margin.
     Canvas cropped(int x, int y, int width, int height) const;
+    // Twice the size, with the steps of its diagonals rounded off. Adds no new colours.
+    Canvas doubled() const;
     Canvas silhouette(Color color) const;
 
 private:

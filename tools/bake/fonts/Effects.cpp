@@ -30,15 +30,8 @@ void heighten(Glyph& glyph) {
     glyph.rise *= 2;
 }
 
-// Each quarter of a pixel follows its two neighbours where they form a diagonal edge.
 void enlarge(Glyph& glyph) {
-    redraw(glyph, glyph.image.width() * 2, glyph.image.height() * 2, [](const Canvas& old, int x, int y) {
-        const int column = x / 2, row = y / 2, across = x % 2 * 2 - 1, down = y % 2 * 2 - 1;
-        const Color beside = old.get(column + across, row);
-        const bool diagonal = beside == old.get(column, row + down) && beside != old.get(column - across, row) &&
-                              beside != old.get(column, row - down);
-        return diagonal ? beside : old.get(column, row);
-    });
+    glyph.image = glyph.image.doubled();
     glyph.rise *= 2;
     glyph.width *= 2;
 }

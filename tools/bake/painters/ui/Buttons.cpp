@@ -7,9 +7,9 @@ namespace bake {
 namespace {
 
 // Tones run from light to dark: four for a rim, four for a panel.
-constexpr std::string_view BRASS = "YyuU", STEEL = "XxqQ", IRON = "4321", OAK = "TBbn", TINTABLE = "W987";
-constexpr std::string_view WALNUT = "BbnN", GREEN = "GgdD", RED = "RrmM", BLUE = "caAV", SKY = "CcaA", NAVY = "qQVK",
-                           PURPLE = "PpvV", SLATE = "21Kk", PAPER = "wtTB", ASH = "4321", GREY = "9876";
+constexpr std::string_view BRASS = "YyuU", STEEL = "XxqQ", IRON = "4321", OAK = "TBbn", TINTABLE = "WW87";
+constexpr std::string_view WALNUT = "BbnN", GREEN = "GgdD", RED = "RrmM", BLUE = "caAV", SKY = "CcaA", NAVY = "qQKk",
+                           PURPLE = "PpvV", SLATE = "21Kk", PAPER = "wtTB", ASH = "4321", GREY = "W987";
 
 enum class Surface { ENAMEL, PLANKS, FLAT };
 
@@ -28,7 +28,7 @@ constexpr Button BUTTONS[] = {
     {"button-green", 50, 50, 5, BRASS, GREEN, Surface::ENAMEL, "ui/stud-brass"},
     {"button-red", 50, 50, 5, BRASS, RED, Surface::ENAMEL, "ui/stud-brass"},
     {"button-small", 34, 34, 5, TINTABLE, GREY, Surface::FLAT},
-    {"button-round-small", 34, 34, 17, BRASS, NAVY, Surface::ENAMEL},
+    {"button-round-small", 34, 34, 17, BRASS, BLUE, Surface::ENAMEL},
     {"button-round-blue", 40, 40, 20, STEEL, BLUE, Surface::ENAMEL},
     {"button-round-lightblue", 50, 50, 25, STEEL, SKY, Surface::ENAMEL},
     {"button-x", 26, 26, 13, BRASS, RED, Surface::ENAMEL, nullptr, "ui/close-cross"},
@@ -40,7 +40,23 @@ constexpr Button BUTTONS[] = {
     {"button-specialweapon-disabled", 70, 94, 4, IRON, ASH, Surface::FLAT},
     {"levelicon", 50, 50, 4, OAK, BLUE, Surface::ENAMEL},
     {"weaponicon-silver", 50, 50, 5, STEEL, NAVY, Surface::ENAMEL},
-    {"slotweapon-button", 40, 60, 3, OAK, WALNUT, Surface::ENAMEL},
+    {"slotweapon-button", 40, 60, 3, OAK, OAK, Surface::FLAT},
+};
+
+// A dark hollow in a button, under something that the game draws there.
+struct Recess {
+    std::string_view button;
+    int x, y, width, height;
+    std::string_view edge;
+};
+
+constexpr Recess RECESSES[] = {
+    {"button-special", 7, 1, 34, 4, "k"},                    // the charge bar
+    {"button-specialweapon", 7, 29, 56, 56, "nbw"},          // the weapon's picture
+    {"button-specialweapon-disabled", 7, 29, 56, 56, "114"}, // the same
+    {"levelicon", 7, 0, 36, 12, "Bbb"},                      // the caption
+    {"weaponicon-silver", 6, 40, 38, 9, "qqQ"},              // the weapon's name
+    {"slotweapon-button", 3, 31, 34, 26, "NNb"},             // name, charge and cost
 };
 
 char plankTone(std::string_view tones, int x, int y) {
@@ -48,10 +64,10 @@ char plankTone(std::string_view tones, int x, int y) {
     const int plank = (y - FIRST) / PLANK, row = (y - FIRST) % PLANK;
     if (row == PLANK - 1)
         return tones[3];
-    const double grain = valueNoise(x / 7.0 + plank * 5, y, 11);
+    const double grain = valueNoise(x / 10.0 + plank * 5, y, 11);
     if (row == 0)
         return grain > 0.3 ? tones[0] : tones[1];
-    return grain > 0.76 ? tones[2] : tones[1];
+    return grain > 0.85 ? tones[2] : tones[1];
 }
 
 char panelTone(const Button& button, int x, int y, bool down) {
@@ -76,6 +92,11 @@ Canvas paintFace(Library& library, const Button& button, bool down) {
     relief.ring(down ? std::string{panel[3], panel[3], panel[2]} : std::string{panel[0], panel[1], panel[3]});
     Canvas face = relief.fill([&](int x, int y) { return panelTone(button, x, y, down); });
 
+    for (const Recess& recess : RECESSES)
+        if (recess.button == button.name) {
+            const Canvas shape(recess.width, recess.height, WHITE);
+            face.blit(Relief(library.palette(), shape).ring(recess.edge).fill('K'), recess.x, recess.y);
+        }
     if (button.stud)
         blitInCorners(face, library.get(button.stud), 0);
     if (button.emblem) {
@@ -85,21 +106,11 @@ Canvas paintFace(Library& library, const Button& button, bool down) {
     return face;
 }
 
-// The special button's charge bar is drawn over this groove.
-void cutChargeGroove(Canvas& face, const Palette& palette) {
-    face.fill(7, 1, 34, 4, palette['k']);
-    face.fill(8, 2, 32, 2, palette['D']);
-}
-
 void paintButtons(Library& library) {
-    for (const Button& button : BUTTONS)
-        for (const bool down : {false, true}) {
-            const std::string name = button.name;
-            Canvas face = paintFace(library, button, down);
-            if (name == "button-special")
-                cutChargeGroove(face, library.palette());
-            library.add("buttons/" + name + (down ? "-1" : "-0"), face);
-        }
+    for (const Button& button : BUTTONS) {
+        library.add("buttons/" + std::string(button.name) + "-0", paintFace(library, button, false));
+        library.add("buttons/" + std::string(button.name) + "-1", paintFace(library, button, true));
+    }
 }
 
 void paintSpeechButton(Library& library) {
@@ -122,7 +133,7 @@ void paintEmptyPlaces(Library& library) {
     library.add("buttons/slotweapon-locked", locked);
     library.add("buttons/slotweapon-button-highlight", Relief(palette, slot).rings({"7", "W", "998"}).fill('.'));
     library.add("buttons/selectweaponicon-bg",
-                Relief(palette, roundedShape(50, 50, 5)).rings({"k12", "k", "kkK"}).fill('K'));
+                Relief(palette, roundedShape(50, 50, 5)).rings({"123", "K12", "0"}).fill('0'));
 }
 
 const RegisterPainter PLATES(paintButtons);

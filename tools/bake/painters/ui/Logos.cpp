@@ -34,8 +34,8 @@ Canvas coatOfArms(Library& library) {
             return stone[0];
         return row == 9 || hashNoise(x / 2, y, 3) > 0.93 ? stone[2] : stone[1];
     });
-    const Canvas& goblin = library.get("game/gameover-goblin-happy");
-    shield.blit(goblin, WIDTH / 2 - goblin.width(), WALL - goblin.height() * 2 + 4, {.swap = {}, .scale = 2});
+    const Canvas goblin = library.get("game/gameover-goblin-happy").doubled();
+    shield.blit(goblin, (WIDTH - goblin.width()) / 2, WALL - goblin.height() + 4);
     blitCentred(shield, library.get("ui/charge-large"), 46);
     return shield;
 }
@@ -43,7 +43,7 @@ Canvas coatOfArms(Library& library) {
 Canvas titleLogo(Library& library) {
     constexpr int WIDTH = 304, HEIGHT = 176, FLAGS_APART = 58;
     Canvas logo(WIDTH, HEIGHT);
-    const Canvas flag = library.get("ui/logo-flag").transformed({.swap = {}, .scale = 2});
+    const Canvas flag = library.get("ui/logo-flag").doubled();
     logo.blit(flag, WIDTH / 2 + FLAGS_APART, 0);
     logo.blit(flag, WIDTH / 2 - FLAGS_APART - flag.width(), 0, {.flipX = true, .swap = {}});
     blitCentred(logo, coatOfArms(library), 6);

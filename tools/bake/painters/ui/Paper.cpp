@@ -16,7 +16,7 @@ constexpr double DEEPEST_TEAR = 9;
 constexpr Color TONES[] = {rgb(0xe9d2a4), rgb(0xe2c798), rgb(0xd6b78b), rgb(0xc7a174), rgb(0xb0845a)};
 
 double tear(int along, unsigned seed) {
-    const double nick = std::max(0.0, valueNoise(along / 4.0, 0, seed + 9) - 0.78) * 26;
+    const double nick = std::max(0.0, valueNoise(along / 6.0, 0, seed + 9) - 0.84) * 30;
     return std::min(DEEPEST_TEAR, 1 + fractalNoise(along / 26.0, 0, seed, 3) * 6 + nick);
 }
 
@@ -43,7 +43,7 @@ void paintPaper(Library& library) {
             return CLEAR;
         if (inside < 1)
             return palette['b'];
-        const double browning = std::max(0.0, 1 - inside / 26);
+        const double browning = inside < 3 ? 0.9 : std::max(0.0, 1 - std::min({x, WIDTH - x, y}) / 32.0);
         const double stains = std::max(0.0, fractalNoise(x / 60.0, y / 45.0, 4, 3) - 0.5) * 0.9;
         const double fibre = valueNoise(x / 5.0, y, 5) > 0.95 ? 0.15 : 0;
         const double folds = crease(y - HEIGHT / 3) + crease(y - HEIGHT * 2 / 3);

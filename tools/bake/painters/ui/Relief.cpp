@@ -64,7 +64,7 @@ int Relief::_facing(int x, int y) const {
 }
 
 char banded(std::string_view tones, int x, int y, double amount) {
-    constexpr double SEAM = 0.3; // of a band
+    constexpr double SEAM = 0.18; // of a band
     const double place = std::clamp(amount, 0.0, 0.999) * double(tones.size());
     const auto band = std::size_t(place);
     const bool early = place - double(band) > 1 - SEAM && (x + y) % 2 == 0;
