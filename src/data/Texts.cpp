@@ -2,6 +2,9 @@
 
 #include "data/Maths.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace Global {
 namespace {
 
@@ -82,6 +85,18 @@ std::string joinList(std::span<const std::string> items, char separator) {
     if (!text.empty())
         text.pop_back();
     return text;
+}
+
+std::optional<double> readNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == text.npos)
+        return std::nullopt;
+    const char* end = text.data() + text.find_last_not_of(' ') + 1;
+    double number = 0;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, number);
+    if (error != std::errc{} || stop != end || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
 std::string_view getLoadingText() {

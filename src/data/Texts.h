@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ std::string upperCase(std::string_view text);
 // Splits at every separator, keeping blanks and empty items. An empty text has no items.
 std::vector<std::string> splitList(std::string_view text, char separator = ',');
 std::string joinList(std::span<const std::string> items, char separator = ',');
+
+// The number that the whole text spells, blanks around it aside.
+std::optional<double> readNumber(std::string_view text);
 
 // A piece of nonsense for the launch screen, drawn at random.
 std::string_view getLoadingText();
