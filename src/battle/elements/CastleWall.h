@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+// The wall between the two towers, lit to suit the sky. It places itself, once Global::castleWallWidth is set.
+class CastleWall : public Sprite {
+public:
+    // `imageName` is what the names of the tiles begin with.
+    CastleWall(std::string_view imageName, double brightness, Colour highlightColour);
+
+protected:
+    void _init() override;
+
+private:
+    std::string _imageName;
+    double _stoneBrightness;
+    Colour _highlightColour;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "battle/elements/Pickup.h"
+
+// A gem spilled by a goblin: rarer than a coin, and quicker to vanish. Its position is its centre.
+class Gem : public Pickup {
+public:
+    Gem();
+
+    void updateGem() { _age(); }
+
+protected:
+    void _init() override;
+};

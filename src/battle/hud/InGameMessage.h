@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+// The box in the middle of the stage that tells of a fairy's blessing. Once it has faded away again it sends
+// EVENT_EXIT_INGAMEMESSAGE.
+class InGameMessage : public Sprite {
+public:
+    explicit InGameMessage(std::string_view text);
+
+    void updateMessage();
+
+protected:
+    void _init() override;
+
+private:
+    std::string _message;
+    int _age = 0;
+};
