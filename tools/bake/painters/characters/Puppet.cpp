@@ -1,0 +1,162 @@
+#include "bake/painters/characters/Puppet.h"
+
+#include "bake/painters/characters/Flame.h"
+
+#include <algorithm>
+
+namespace bake {
+namespace {
+
+struct Offset {
+    int x = 0, y = 0;
+
+    Offset operator+(Offset other) const { return {x + other.x, y + other.y}; }
+};
+
+// A lined part has an outline all round, a bare one only where it is the figure's edge, and a plain one none.
+enum class Edge { LINED, BARE, PLAIN };
+
+Edge edgeOf(const RigLine& line) {
+    return line.has("plain") ? Edge::PLAIN : line.has("bare") ? Edge::BARE : Edge::LINED;
+}
+
+// The view is the first word of a variant: "front" for "front-dizzy1".
+bool showsIn(const RigLine& item, const std::string& variant) {
+    const std::string view = variant.substr(0, variant.find('-'));
+    return item.has("only") ? item.lists("only", view) : !item.lists("hide", view);
+}
+
+class Puppet {
+public:
+    Puppet(Library& library, const Outfit& outfit, const Clip& clip, int frame)
+        : _library(library), _outfit(outfit), _clip(clip), _frame(frame), _ink(library.palette()['k']),
+          _image(clip.width, clip.height), _bareParts(clip.width, clip.height) {}
+
+    Canvas draw() {
+        for (const RigLine& layer : _clip.layers)
+            _drawLayer(layer);
+
+        Canvas figure = _bareParts;
+        figure.outline(_outfit.skin ? _swapNamedBy(*_outfit.skin)(_ink) : _ink);
+        figure.blit(_image, 0, 0);
+        if (_outfit.opacity)
+            _fade(figure, *_outfit.opacity);
+        if (const int tilt = _clip.heading.number("tilt", _frame))
+            figure = figure.rotated(tilt);
+        return figure.transformed(_lookOf(_clip.heading));
+    }
+
+private:
+    void _drawLayer(const RigLine& layer) {
+        if (layer.has("frames") && !layer.lists("frames", std::to_string(_frame + 1)))
+            return;
+        const Line& line = layer.source();
+        if (line.word(0) == "flame") {
+            _drawFlame(layer);
+        } else if (line.word(1).starts_with('$')) {
+            _drawSlot(layer);
+        } else {
+            const Canvas& part = _library.get(entryFor(line.word(1), _frame), line.place);
+            _lay(part.transformed(_lookOf(layer)), _placeOf(layer), edgeOf(layer));
+        }
+    }
+
+    // A flame is placed by the middle of its root.
+    void _drawFlame(const RigLine& layer) {
+        const int width = layer.number("width", _frame);
+        const int height = layer.number("height", _frame);
+        const Canvas flame = paintLickingFlame(_library.palette(), width, height, double(_frame) / _clip.frames);
+        const Offset corner{-width / 2, layer.has("flipy") ? 0 : -height};
+        _lay(flame.transformed(_lookOf(layer)), _placeOf(layer) + corner, Edge::PLAIN);
+    }
+
+    void _drawSlot(const RigLine& layer) {
+        const std::string& word = layer.source().word(1);
+        const auto colon = word.find(':');
+        const std::string slot = word.substr(1, colon - 1);
+        const std::string variant = colon == std::string::npos ? "" : entryFor(word.substr(colon + 1), _frame);
+        const auto items = _outfit.slots.find(slot);
+        if (items == _outfit.slots.end())
+            return;
+
+        for (const RigLine& item : items->second) {
+            if (!showsIn(item, variant))
+                continue;
+            Canvas part = _variantOf(item, variant).transformed(_lookOf(item)).transformed(_lookOf(layer));
+            if (const auto dye = _outfit.dyes.find(slot); dye != _outfit.dyes.end())
+                part = part.transformed({.swap = _swapNamedBy(dye->second)});
+            _lay(part, _placeOf(layer) + _offsetOf(item), std::max(edgeOf(layer), edgeOf(item)),
+                 _outfit.skin ? _swapNamedBy(*_outfit.skin) : Swap{});
+        }
+    }
+
+    // The nearest that has been drawn: "hat-front-dizzy1", or else "hat-front", or else "hat".
+    const Canvas& _variantOf(const RigLine& item, std::string variant) const {
+        const std::string name = entryFor(item.source().word(2), _frame);
+        while (!variant.empty() && !_library.has(name + "-" + variant)) {
+            const auto dash = variant.rfind('-');
+            variant.resize(dash == std::string::npos ? 0 : dash);
+        }
+        return _library.get(variant.empty() ? name : name + "-" + variant, item.source().place);
+    }
+
+    void _lay(const Canvas& part, Offset at, Edge edge, const Swap& skin = {}) {
+        Canvas framed = part.cropped(-1, -1, part.width() + 2, part.height() + 2);
+        if (edge == Edge::LINED)
+            framed.outline(_ink);
+        _image.blit(framed, at.x - 1, at.y - 1, {.swap = skin});
+        if (edge == Edge::BARE)
+            _bareParts.blit(part, at.x, at.y);
+    }
+
+    void _fade(Canvas& figure, const RigLine& opacity) const {
+        const double amount = opacity.source().real(1);
+        const auto kept = _library.palette().ramp(opacity.text("except"));
+        figure.shade([&](int x, int y) {
+            const Color color = figure.get(x, y);
+            return std::ranges::count(kept, color) > 0 ? color : color.faded(amount);
+        });
+    }
+
+    Offset _offsetOf(const RigLine& line) const { return {line.number("x", _frame), line.number("y", _frame)}; }
+
+    Offset _placeOf(const RigLine& layer) const {
+        if (!layer.has("on"))
+            return _offsetOf(layer);
+        const std::string name = layer.text("on");
+        const auto joint = _clip.joints.find(name);
+        if (joint == _clip.joints.end())
+            layer.source().fail("this clip has no joint called " + name);
+        const auto shift = _outfit.shifts.find(name);
+        return _offsetOf(layer) + _offsetOf(joint->second) +
+               (shift == _outfit.shifts.end() ? Offset{} : _offsetOf(shift->second));
+    }
+
+    Look _lookOf(const RigLine& line) const {
+        const std::string swap = line.text("swap", _frame);
+        return {.flipX = line.has("flipx"),
+                .flipY = line.has("flipy"),
+                .turns = line.number("turns", _frame),
+                .swap = swap.empty() ? Swap{} : _library.swap(swap, line.source().place)};
+    }
+
+    const Swap& _swapNamedBy(const RigLine& line) const {
+        return _library.swap(line.source().words.back(), line.source().place);
+    }
+
+    Library& _library;
+    const Outfit& _outfit;
+    const Clip& _clip;
+    int _frame;
+    Color _ink;
+    Canvas _image;
+    Canvas _bareParts;
+};
+
+} // namespace
+
+Canvas posePuppet(Library& library, const Outfit& outfit, const Clip& clip, int frame) {
+    return Puppet(library, outfit, clip, frame).draw();
+}
+
+} // namespace bake

@@ -1,0 +1,42 @@
+#pragma once
+
+// The pose tables and outfits that the characters are put together from. content/art/characters/README.md describes
+// their form.
+
+#include "bake/painters/characters/RigLine.h"
+
+#include <optional>
+
+namespace bake {
+
+// A movement, which any outfit with the right slots can perform.
+struct Clip {
+    RigLine heading;
+    int frames, width, height;
+    std::map<std::string, RigLine> joints;
+    std::vector<RigLine> layers; // from the back to the front
+};
+
+// One character: what fills each slot, and what it performs.
+struct Outfit {
+    bool baked = false;
+    std::map<std::string, std::vector<RigLine>> slots;
+    std::map<std::string, RigLine> dyes;   // by slot
+    std::map<std::string, RigLine> shifts; // by joint
+    std::optional<RigLine> skin, opacity;
+
+    struct Role {
+        std::string clip;
+        Place place;
+    };
+    std::map<std::string, Role> roles; // by the name that the game knows the clip by
+};
+
+struct Rig {
+    std::map<std::string, Clip> clips;
+    std::map<std::string, Outfit> outfits;
+
+    void read(const Table& table);
+};
+
+} // namespace bake
