@@ -1,0 +1,73 @@
+#include "widgets/ScrollList.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Touch.h"
+
+namespace {
+constexpr int FLING_THRESHOLD = 2;      // A last stretch of no more pixels than this is a finger coming to rest.
+constexpr double FLING_FRICTION = 0.25; // Pixels a frame, each frame.
+} // namespace
+
+ScrollList::ScrollList(const Rect& window, Fling fling) : _fling(fling) {
+    setMask(window);
+    auto* gapCatcher = add<Quad>(window.width, window.height);
+    gapCatcher->setPosition(window.x, window.y);
+    gapCatcher->setAlpha(0);
+    _content = add<Sprite>();
+}
+
+void ScrollList::setDragBand(double top, double bottom) {
+    _bandTop = top;
+    _bandBottom = bottom;
+}
+
+void ScrollList::enableControls() {
+    addEventListener(Event::TOUCH, this, &ScrollList::_onTouch);
+}
+
+void ScrollList::disableControls() {
+    removeEventListener(Event::TOUCH, this);
+    _finger.reset();
+}
+
+void ScrollList::update() {
+    if (_speed == 0)
+        return;
+    _moveBy(_speed);
+    const bool atEnd = scrolled() == (_speed < 0 ? _travel : 0);
+    _speed = atEnd ? 0 : std::copysign(std::max(std::abs(_speed) - FLING_FRICTION, 0.0), _speed);
+}
+
+void ScrollList::_onTouch(const Touch& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        const double y = touch.locationIn(*this).y;
+        if (y <= _bandTop || y >= _bandBottom)
+            return;
+        // The newest finger takes the list over, so that two never pull it between them.
+        _finger = touch.id;
+        _lastY = toInt(touch.position.y);
+        _dragged = false;
+        _speed = 0;
+        return;
+    }
+    if (_finger != touch.id)
+        return;
+
+    const int stretch = toInt(touch.position.y - _lastY);
+    if (touch.phase == TouchPhase::Moved) {
+        _lastY = toInt(touch.position.y);
+        _lastMove = stretch;
+        _dragged = true;
+        _moveBy(stretch);
+        return;
+    }
+    _finger.reset();
+    const int speed = _fling == Fling::FromLastMove ? _lastMove : stretch;
+    if (_dragged && std::abs(speed) > FLING_THRESHOLD)
+        _speed = speed;
+}
+
+void ScrollList::_moveBy(double pixels) {
+    _content->setY(std::clamp(_content->y() + pixels, -_travel, 0.0));
+}
