@@ -46,6 +46,8 @@ void flushHitLog();
 bool checkMedal(std::string_view fullCondition);
 std::string getConditionEvent(std::string_view fullCondition);
 int getConditionCount(std::string_view fullCondition);
+// Its event word, as a view into it.
+std::string_view getConditionWord(std::string_view fullCondition);
 
 int readMedalValueFromDB(std::string_view key);
 void writeMedalValueFromDB(std::string_view key, int count);
