@@ -22,9 +22,10 @@ constexpr ModeNames MODE_NAMES[] = {
     {MODE_ASSAULT, MODE_ASSAULT_NAME, MODE_ASSAULT_XMLTAG},
 };
 
-struct LevelRow {
-    int id = 0;
-    BattleSetup setup;
+struct CastleRow {
+    int firstLevel = 0;
+    std::string type;
+    std::string music;
 };
 
 struct MiniGameRow {
@@ -40,7 +41,11 @@ struct Scenes {
 
 struct ChapterRow {
     int id = 0;
-    Catalogue<LevelRow> levels;
+    int levelCount = 0;
+    int firstGemLevel = 0;
+    std::vector<CastleRow> castles;
+    // A level without a row, such as the one after the last, joins these when it is first asked for.
+    mutable std::map<int, BattleSetup> levels;
     Catalogue<MiniGameRow> miniGames;
     Scenes scenes;
 };
@@ -72,16 +77,19 @@ Scenes readScenes(const XmlRow& document) {
 }
 
 // The castle, its music and the coming of gems are given for the chapter as a whole, from some level on.
-LevelRow readLevel(const XmlRow& row, const XmlRow& document) {
-    LevelRow level{row.integer("id"), BattleSetup::read(row)};
-    level.setup.gemsAvailable = level.id >= document.child("gems").integer("level");
-    for (const XmlRow& castle : document.children("castleType")) {
-        if (castle.integer("level") <= level.id) {
-            level.setup.castleType = castle.text("type");
-            level.setup.music = castle.text("music");
+BattleSetup placeInChapter(BattleSetup setup, const ChapterRow& chapter, int level) {
+    setup.gemsAvailable = level >= chapter.firstGemLevel;
+    for (const CastleRow& castle : chapter.castles) {
+        if (castle.firstLevel <= level) {
+            setup.castleType = castle.type;
+            setup.music = castle.music;
         }
     }
-    return level;
+    return setup;
+}
+
+CastleRow readCastle(const XmlRow& row) {
+    return {row.integer("level"), row.text("type"), row.text("music")};
 }
 
 MiniGameRow readMiniGame(const XmlRow& row) {
@@ -89,10 +97,17 @@ MiniGameRow readMiniGame(const XmlRow& row) {
 }
 
 ChapterRow readChapter(int number, const XmlRow& document) {
-    return {.id = number,
-            .levels = document.catalogue("level", [&](const XmlRow& row) { return readLevel(row, document); }),
-            .miniGames = document.catalogue("miniGame", readMiniGame),
-            .scenes = readScenes(document)};
+    ChapterRow chapter{.id = number,
+                       .firstGemLevel = document.child("gems").integer("level"),
+                       .castles = document.rows("castleType", readCastle),
+                       .miniGames = document.catalogue("miniGame", readMiniGame),
+                       .scenes = readScenes(document)};
+    for (const XmlRow& row : document.children("level")) {
+        const int level = row.integer("id");
+        chapter.levels.try_emplace(level, placeInChapter(BattleSetup::read(row), chapter, level));
+        ++chapter.levelCount;
+    }
+    return chapter;
 }
 
 ModeRow readMode(const XmlRow& row) {
@@ -132,11 +147,15 @@ const CutsceneRow& cutscene(std::string_view gameMode, std::string_view id) {
 }
 
 int getNoOfLevels(int chapter) {
-    return static_cast<int>(chapters[chapter].levels.rows().size());
+    return chapters[chapter].levelCount;
 }
 
 const BattleSetup& levelSetup(int chapter, int level) {
-    return chapters[chapter].levels[levelOrCurrent(level)].setup;
+    const ChapterRow& row = chapters[chapter];
+    level = levelOrCurrent(level);
+    if (!row.levels.contains(level))
+        row.levels[level] = placeInChapter({}, row, level);
+    return row.levels[level];
 }
 
 const TutorialRow& tutorial(int chapter, std::string_view id) {

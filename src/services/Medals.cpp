@@ -175,3 +175,13 @@ double checkLocalMedalsSaveTime() {
 }
 
 } // namespace Medals
+
+int Global::getNoOfMedalsComplete(std::string_view group) {
+    const std::vector<MedalRow>& medals = getMedalListFromGroup(group).medals;
+    return static_cast<int>(std::ranges::count_if(medals, Medals::hasMedalBeenAwarded, &MedalRow::key));
+}
+
+int Global::getPercentageMedalsComplete(std::string_view group) {
+    const int medals = getMaxMedals(group);
+    return medals > 0 ? getNoOfMedalsComplete(group) * 100 / medals : 0;
+}

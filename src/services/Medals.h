@@ -45,3 +45,11 @@ bool doesLocalSaveExist();
 double checkLocalMedalsSaveTime();
 
 } // namespace Medals
+
+// How far the player is through a group of medals. The percentage is rounded down.
+namespace Global {
+
+int getNoOfMedalsComplete(std::string_view group);
+int getPercentageMedalsComplete(std::string_view group);
+
+} // namespace Global
