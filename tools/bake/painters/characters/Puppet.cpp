@@ -1,8 +1,10 @@
 #include "bake/painters/characters/Puppet.h"
 
 #include "bake/painters/characters/Flame.h"
+#include "bake/painters/characters/Shaping.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -33,16 +35,16 @@ public:
           _image(clip.width, clip.height), _bareParts(clip.width, clip.height) {}
 
     Canvas draw() {
-        for (const RigLine& layer : _clip.layers)
-            _drawLayer(layer);
+        for (const bool under : {true, false})
+            for (const RigLine& layer : _clip.layers)
+                if ((layer.source().word(0) == "under") == under)
+                    _drawLayer(layer);
 
         Canvas figure = _bareParts;
         figure.outline(_outfit.skin ? _swapNamedBy(*_outfit.skin)(_ink) : _ink);
         figure.blit(_image, 0, 0);
         if (_outfit.opacity)
             _fade(figure, *_outfit.opacity);
-        if (const int tilt = _clip.heading.number("tilt", _frame))
-            figure = figure.rotated(tilt);
         return figure.transformed(_lookOf(_clip.heading));
     }
 
@@ -56,9 +58,39 @@ private:
         } else if (line.word(1).starts_with('$')) {
             _drawSlot(layer);
         } else {
-            const Canvas& part = _library.get(entryFor(line.word(1), _frame), line.place);
-            _lay(part.transformed(_lookOf(layer)), _placeOf(layer), edgeOf(layer));
+            if (layer.text("side") != "left")
+                _drawPart(layer, false);
+            if (layer.has("side"))
+                _drawPart(layer, true);
         }
+    }
+
+    // A part on the left side is the reflection, about its joint, of what the line describes.
+    void _drawPart(const RigLine& layer, bool onLeft) {
+        const Line& line = layer.source();
+        Canvas part = _library.get(entryFor(line.word(1), _frame), line.place);
+        Offset at = _placeOf(layer);
+        if (layer.has("mirror"))
+            part = mirrored(part);
+        if (layer.has("width"))
+            part = stretched(part, layer.number("width", _frame), layer.number("height", _frame));
+        if (layer.has("mirror"))
+            at.x -= part.width() / 2;
+        Look look = _lookOf(layer);
+        const Swap colors = std::exchange(look.swap, {});
+        part = part.transformed(look);
+        if (layer.has("swing")) {
+            part = swung(part, layer.number("swing", _frame));
+            at = at + Offset{-part.width() / 2, -part.height() / 2};
+        }
+        if (onLeft) {
+            const int axis = _placeOf(layer).x - _offsetOf(layer).x;
+            at.x = 2 * axis - at.x - part.width();
+            part = part.transformed({.flipX = true});
+        }
+        if (layer.has("lit"))
+            part = lit(part, _library.palette(), layer.number("lit", _frame));
+        _lay(part.transformed({.swap = colors}), at, edgeOf(layer));
     }
 
     // A flame is placed by the middle of its root.

@@ -4,7 +4,19 @@ namespace bake {
 namespace {
 
 Clip& beginClip(Rig& rig, const Line& line) {
-    Clip clip{RigLine(line, 5, {"flipx", "flipy", "tilt"}), line.integer(2), line.integer(3), line.integer(4), {}, {}};
+    Clip clip{RigLine(line, 5, {"flipx", "flipy", "swap", "like"}),
+              line.integer(2),
+              line.integer(3),
+              line.integer(4),
+              {},
+              {}};
+    if (clip.heading.has("like")) {
+        const auto model = rig.clips.find(clip.heading.text("like"));
+        if (model == rig.clips.end())
+            line.fail("no earlier clip is called " + clip.heading.text("like"));
+        clip.joints = model->second.joints;
+        clip.layers = model->second.layers;
+    }
     const auto [entry, added] = rig.clips.emplace(line.word(1), std::move(clip));
     if (!added)
         line.fail("there is already a clip called " + line.word(1));
@@ -30,9 +42,10 @@ void addToClip(Clip& clip, const Line& line) {
     const std::string& keyword = line.word(0);
     if (keyword == "joint")
         clip.joints.insert_or_assign(line.word(1), RigLine(line, 2, {"x", "y"}));
-    else if (keyword == "put")
-        clip.layers.push_back(
-            RigLine(line, 2, {"on", "x", "y", "frames", "flipx", "flipy", "turns", "swap", "bare", "plain"}));
+    else if (keyword == "put" || keyword == "under")
+        clip.layers.push_back(RigLine(line, 2,
+                                      {"on", "x", "y", "frames", "flipx", "flipy", "turns", "swap", "bare", "plain",
+                                       "mirror", "width", "height", "swing", "side", "lit"}));
     else if (keyword == "flame")
         clip.layers.push_back(RigLine(line, 1, {"on", "x", "y", "frames", "width", "height", "flipy", "swap"}));
     else

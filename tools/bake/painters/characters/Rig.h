@@ -14,7 +14,7 @@ struct Clip {
     RigLine heading;
     int frames, width, height;
     std::map<std::string, RigLine> joints;
-    std::vector<RigLine> layers; // from the back to the front
+    std::vector<RigLine> layers; // from the back to the front, except that "under" lines go behind the rest
 };
 
 // One character: what fills each slot, and what it performs.
