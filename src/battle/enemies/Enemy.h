@@ -4,12 +4,12 @@
 #include "battle/enemies/CorpseTimer.h"
 #include "battle/enemies/EnemyBow.h"
 #include "battle/enemies/EnemyLook.h"
-#include "data/Tuning.h"
+#include "data/Enemies.h"
+#include "data/EventNames.h"
+#include "engine/core/Numbers.h"
 #include "engine/display/Sprite.h"
 
 #include <string>
-
-struct EnemyRow;
 
 // One goblin or boss on the battlefield: its numbers, where it is going and what has been done to it. A behaviour state
 // steers it and the battle hurts it; it tells the battle what it does by bubbling events. Its points are the top left
@@ -25,13 +25,14 @@ public:
     int enemyID() const { return _id; }
     const std::string& enemyType() const { return _type; }
     const std::string& startSide() const { return _startSide; }
-    bool isBoss() const;
-    bool fireProof() const;
-    bool onlyShootsFlags() const;
-    int arrowStrength() const;
-    int coins() const;
+    bool isBoss() const { return _birthRow.isBoss; }
+    bool fireProof() const { return _birthRow.fireProof; }
+    bool onlyShootsFlags() const { return _birthRow.onlyShootsFlags; }
+    int arrowStrength() const { return _birthRow.arrowStrength; }
+    int telegraphFrames() const; // How long it aims.
+    int coins() const { return _row->coins; }
     int gems() const { return _gems; }
-    bool gemsDisabled() const;
+    bool gemsDisabled() const { return _row->gemsDisabled; }
 
     // Where it is.
     Point& currPoint() { return _currPoint; }
@@ -41,9 +42,9 @@ public:
     void setNextPoint(Point point) { _nextPoint = point; }
     int centerX() const { return _look.centerX(); }
     int centerY() const { return _look.centerY(); }
-    int centerPosX() const;
-    int centerPosY() const;
-    int floorYPos() const;
+    int centerPosX() const { return toInt(x() + centerX()); }
+    int centerPosY() const { return toInt(y() + centerY()); }
+    int floorYPos() const { return Global::FLOOR_Y - _birthRow.physBodyHeight; }
     void setYToFloor();
     bool facingLeft() const { return _facingLeft; }
     void setFacingLeft(bool left) { _facingLeft = left; }
@@ -112,14 +113,14 @@ public:
     void fall();
 
     // An archer's target. The battle assigns one before the request returns.
-    void requestTargetEvent();
+    void requestTargetEvent() { dispatchEventWith(Global::EVENT_ENEMY_REQUEST_TARGET, BUBBLES); }
     void assignTarget(double x, int y);
     const Point& targetPoint() const { return _targetPoint; }
     bool targetAssigned() const { return _targetAssigned; }
     void setTargetAssigned(bool assigned) { _targetAssigned = assigned; }
 
     // A necromancer's spell. The battle answers the check, and starts the cast, before the check returns.
-    void checkIfCanCast();
+    void checkIfCanCast() { dispatchEventWith(Global::EVENT_CHECKIFCANCASTZOMBIE, BUBBLES); }
     bool canCast() const { return _canCast; }
     void setCanCast(bool can) { _canCast = can; }
     int zombieTargetID() const { return _zombieTargetID; }
@@ -136,11 +137,11 @@ public:
     bool bossKingGlassSmashed() const { return _bossKingGlassSmashed; }
 
     // Deeds, each sent to the battle as an event.
-    void succeeded();
-    void targetWalkedOffScreen();
+    void succeeded() { dispatchEventWith(Global::EVENT_ENEMY_SUCCEEDED, BUBBLES); }
+    void targetWalkedOffScreen() { dispatchEventWith(Global::EVENT_ENEMY_WALKED_OFF_SCREEN, BUBBLES); }
     void paratrooperLanded();
     void fireArrow(int strength);
-    void snatchFlag();
+    void snatchFlag() { dispatchEventWith(Global::EVENT_ENEMY_SNATCHFLAG, BUBBLES); }
     void fireElectricBallAtFlag(int count = 1);
     void slamGround(double amount);
     void kingSmashGlassDome();
@@ -159,7 +160,6 @@ private:
     void _setType(std::string_view type);
     bool _resistsEffects() const;
     void _updateTimers();
-    void _endStun();
     void _endSlow();
     void _burnOut();
     void _updateCast();
@@ -167,7 +167,6 @@ private:
     int _id;
     std::string _type;
     std::string _startSide;
-    bool _triggeredByScript;
     const EnemyRow* _row = nullptr;
     const EnemyRow& _birthRow;
     Brain _brain;

@@ -3,12 +3,15 @@
 #include "engine/display/Clip.h"
 
 class Enemy;
+struct EnemyRow;
 
 // The arm and bow of a goblin archer, drawn over its body and turned about the shoulder. An archer on foot shows it
 // only while it aims; one under a parachute holds it all the way down.
 class EnemyBow {
 public:
-    explicit EnemyBow(Enemy& archer) : _archer(archer) {}
+    EnemyBow(Enemy& archer, const EnemyRow& row) : _archer(archer), _row(row) {}
+
+    void update();
 
     // Works out the angle from the shoulder to the archer's target.
     void calcArrowAngle();
@@ -32,6 +35,7 @@ private:
     void _show();
 
     Enemy& _archer;
+    const EnemyRow& _row;
     Handle<Clip> _clip;
     double _targetAngleRadians = 0;
 };

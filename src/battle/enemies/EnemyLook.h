@@ -12,10 +12,10 @@ enum class Playback { Loop, Once, OnceFromStart };
 // King in his craft. Every body clip stands on the bottom of the physics body. The clips move only when it is updated.
 class EnemyLook {
 public:
-    explicit EnemyLook(Enemy& enemy) : _enemy(enemy) {}
+    EnemyLook(Enemy& enemy, const EnemyRow& row) : _enemy(enemy), _row(row) {}
 
-    // Shows what an enemy of this row arrives with.
-    void build(const EnemyRow& row);
+    // Shows what the enemy arrives with.
+    void build();
     void update();
 
     // Half the size of the first clip.
@@ -46,23 +46,26 @@ public:
     // None while it is not up. It blinks.
     const Image* exclamation() const { return _exclamation; }
 
-    void setPilotAnimation(std::string_view kind);
+    void setPilotAnimation(std::string_view kind, int frames);
+    // The King at his levers, behind the dome's glass or in the open.
+    void showPilotOperating(bool behindGlass);
     void removePilotAnimation();
     const Clip* pilot() const { return _pilot; }
 
 private:
-    void _showDevice(Clip::Frames frames, Point offset);
+    struct Device;
+
+    void _showDevice(const Device& device);
     void _blinkExclamation();
     void _mirror();
 
     Enemy& _enemy;
-    const EnemyRow* _row = nullptr;
+    const EnemyRow& _row;
     int _centerX = 0;
     int _centerY = 0;
 
     Clip* _body = nullptr;
     std::string_view _currAnimType;
-    std::string_view _animBeforeStunned;
 
     std::string_view _floatationDevice;
     Handle<Clip> _device;

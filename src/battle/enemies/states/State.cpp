@@ -1,0 +1,41 @@
+#include "battle/enemies/states/State.h"
+
+#include "engine/core/Random.h"
+
+void State::Exit() {
+    _enemy.look().removeExclamation();
+}
+
+void State::_takeControl(Footing footing) {
+    _enemy.setIsPhysicsControlled(false);
+    _enemy.setIsDead(false);
+    _enemy.setIsFalling(false);
+    _enemy.setIsClimbing(false);
+    _enemy.setTouchingFloor(true);
+    _enemy.setIsWalking(footing == Footing::Floor);
+    _enemy.setIsFlying(footing == Footing::Air);
+}
+
+bool State::_step(double speed) {
+    Point& here = _enemy.currPoint();
+    const Point way = _enemy.nextPoint() - here;
+    const bool arrives = way.length() <= speed;
+    here = arrives ? _enemy.nextPoint() : here + way.withLength(speed);
+    return arrives;
+}
+
+void State::_show(std::string_view kind, int frames, int fps, Playback playback) {
+    _enemy.look().setAnimation(_enemy.enemyType(), kind, frames, fps, playback);
+}
+
+bool tossCoin() {
+    return Random::next() < 0.5;
+}
+
+int randomClimbX() {
+    return Global::randomNumber(Global::castleClimbPointLeft(), Global::castleClimbPointRight());
+}
+
+int randomFrames(int minHundredths, int maxHundredths) {
+    return Global::STAGE_FPS * Global::randomNumber(minHundredths, maxHundredths) / 100;
+}

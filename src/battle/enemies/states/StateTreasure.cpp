@@ -1,0 +1,13 @@
+#include "battle/enemies/states/StateTreasure.h"
+
+namespace {
+constexpr int EXIT_MARGIN = 50;
+}
+
+void StateTreasure::_stopWandering() {
+    if (_exiting)
+        _enemy.targetWalkedOffScreen();
+    else
+        _walkTo(tossCoin() ? -EXIT_MARGIN : Global::stageW() + EXIT_MARGIN);
+    _exiting = true;
+}
