@@ -49,7 +49,7 @@ double AssetStore::loadNext(const Report& onError) {
     if (_loaded == _queue.size())
         return 1;
     const std::string& path = _queue[_loaded++];
-    if (!(path.ends_with(".fnt") ? _loadFont(path) : _loadAtlas(path)))
+    if (!(path.ends_with(".fnt") ? loadFont(path) : _loadAtlas(path)))
         onError("cannot read " + path);
     return static_cast<double>(_loaded) / static_cast<double>(_queue.size());
 }
@@ -115,7 +115,7 @@ bool AssetStore::_loadAtlas(const std::string& path) {
     return atlas && fs::is_regular_file(page.path);
 }
 
-bool AssetStore::_loadFont(const std::string& path) {
+bool AssetStore::loadFont(const std::string& path) {
     pugi::xml_document document;
     if (!document.load_file(path.c_str()))
         return false;

@@ -23,6 +23,8 @@ public:
     double loadNext(const Report& onError);
     // Loads a whole PNG file as one texture; false when it is not there.
     bool loadPicture(const std::string& name, const std::string& path);
+    // Loads one font ahead of the queue.
+    bool loadFont(const std::string& path);
 
     // An unknown name is reported and gives a texture or font that draws nothing.
     const Texture& texture(std::string_view name);
@@ -41,7 +43,6 @@ public:
 
 private:
     bool _loadAtlas(const std::string& path);
-    bool _loadFont(const std::string& path);
     Page& _page(const std::string& path);
     void _addTexture(const std::string& name, Texture texture);
     void _reportMissing(std::string_view kind, std::string_view name) const;

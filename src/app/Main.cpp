@@ -1,0 +1,102 @@
+#include "app/Main.h"
+
+#include "app/Achievement.h"
+#include "app/Services.h"
+#include "data/Global.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
+#include "screens/Logo.h"
+#include "screens/StartUp.h"
+#include "services/Audio.h"
+#include "services/Medals.h"
+#include "services/Settings.h"
+
+namespace {
+
+struct Step {
+    std::string_view from;
+    std::string_view to;
+};
+
+// The sections that always lead the same way.
+constexpr Step FIXED_STEPS[] = {
+    {Global::SECTION_STARTUP, Global::SECTION_LOGO},
+    {Global::SECTION_LOGO, Global::SECTION_MENU},
+    {Global::SECTION_TEXTAA, Global::SECTION_MENU},
+    {Global::SECTION_SELECTCHAPTER, Global::SECTION_MINIGAME},
+    {Global::SECTION_PRECUTSCENE, Global::SECTION_LETTER},
+    {Global::SECTION_LETTER, Global::SECTION_SELECTWEAPON},
+    {Global::SECTION_SELECTWEAPON, Global::SECTION_GAME},
+    {Global::SECTION_POSTLETTER, Global::SECTION_MINIGAME},
+    {Global::SECTION_ENDGAME, Global::SECTION_MENU},
+};
+
+} // namespace
+
+AssetStore& Main::assets() {
+    return AssetStore::get();
+}
+
+void Main::start(const Documents& documents) {
+    startServices(documents);
+
+    _sectionContainer = add<Sprite>();
+    Medals::setAnnouncer([popUp = Handle(add<Achievement>())](std::string_view medalKey) {
+        if (popUp)
+            popUp->addAchievement(medalKey);
+    });
+    addEventListener(Global::EVENT_EXIT_SECTION, this, &Main::_onExitSection);
+    stage()->setColour(Global::COL_BLACK);
+
+    _gameMode = Global::MODE_CAMPAIGN;
+    _triggerNextSection(Global::SECTION_STARTUP);
+}
+
+void Main::stop() {
+    _removeSection();
+    Medals::flush();
+}
+
+Section* Main::section() const {
+    const auto& sections = _sectionContainer->children();
+    return sections.empty() ? nullptr : static_cast<Section*>(sections.front().get());
+}
+
+void Main::_onExitSection(Event& event) {
+    event.stopPropagation();
+    const std::string_view next = _leave(event.data<ExitSectionData>().sectionName);
+    _removeSection();
+    _triggerNextSection(next);
+}
+
+void Main::_removeSection() {
+    if (Section* leaving = section()) {
+        leaving->destroy();
+        leaving->removeFromParent();
+    }
+}
+
+void Main::_triggerNextSection(std::string_view name) {
+    Audio::stopMusic();
+    // A section with nothing to show ends while it is being added, and the next is built inside this call.
+    if (auto next = _makeSection(name))
+        _sectionContainer->addChild(std::move(next));
+    else
+        trace("Main - NULL NEXT SECTION!");
+}
+
+std::unique_ptr<Section> Main::_makeSection(std::string_view name) const {
+    if (name == Global::SECTION_STARTUP)
+        return std::make_unique<StartUp>();
+    if (name == Global::SECTION_LOGO)
+        return std::make_unique<Logo>();
+    return nullptr;
+}
+
+std::string_view Main::_leave(std::string_view sectionName) {
+    for (const Step& step : FIXED_STEPS)
+        if (step.from == sectionName)
+            return step.to;
+    return {};
+}

@@ -1,0 +1,32 @@
+#include "widgets/Fade.h"
+
+#include "data/Layout.h"
+#include "data/Tuning.h"
+
+namespace {
+
+Quad* addBlack(Sprite& host, double alpha) {
+    auto* black = host.add<Quad>(Global::stageW(), Global::STAGEH, Global::COL_BLACK);
+    black->setAlpha(alpha);
+    return black;
+}
+
+} // namespace
+
+Quad* addDarkScreen(Sprite& host) {
+    return addBlack(host, 0.5);
+}
+
+Tween& fadeFromBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onShown) {
+    Quad* black = addBlack(host, 1);
+    black->setTouchable(false);
+    return tweens.tween(black, seconds).alpha(0).onComplete([black, onShown = std::move(onShown)] {
+        black->removeFromParent();
+        if (onShown)
+            onShown();
+    });
+}
+
+Tween& fadeToBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onBlack) {
+    return tweens.tween(addBlack(host, 0), seconds).alpha(1).onComplete(std::move(onBlack));
+}

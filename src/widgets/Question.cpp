@@ -1,0 +1,40 @@
+#include "widgets/Question.h"
+
+#include "data/EventNames.h"
+#include "data/ScreenWords.h"
+#include "engine/display/TextField.h"
+#include "services/Audio.h"
+#include "widgets/Box.h"
+#include "widgets/Placing.h"
+#include "widgets/PixelButton.h"
+
+namespace {
+constexpr int BOX_WIDTH = 220;
+constexpr int BOX_HEIGHT = 130;
+constexpr int MARGIN = 5;
+constexpr int TEXT_HEIGHT = 60;
+} // namespace
+
+void Question::_init() {
+    add<Box>(0x333333, BOX_WIDTH, BOX_HEIGHT, true, true);
+    auto* text = add<TextField>(BOX_WIDTH - 2 * MARGIN, TEXT_HEIGHT, _question, Global::ALAGARDOUTLINEDFONT);
+    text->setPosition(MARGIN, MARGIN);
+
+    constexpr int buttonY = TEXT_HEIGHT + 2 * MARGIN;
+    _addButton("button-green", "buttons/buttonicon-yes", true)->setPosition(2 * MARGIN, buttonY);
+    DisplayObject* no = _addButton("button-red", "buttons/buttonicon-cross", false);
+    no->setPosition(BOX_WIDTH - 2 * MARGIN - no->width(), buttonY);
+
+    centreOnStage(*this);
+}
+
+DisplayObject* Question::_addButton(std::string_view faces, std::string_view icon, bool meansYes) {
+    auto* button = add<PixelButton>(faces);
+    button->setFGImage(icon);
+    button->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, [this, meansYes] {
+        Audio::playSFX(Audio::SFX_BUTTONCLICK);
+        _yesPressed = meansYes;
+        dispatchEventWith(Global::EVENT_EXIT_QUESTION, BUBBLES);
+    });
+    return button;
+}
