@@ -21,14 +21,10 @@ struct Step {
 
 // The sections that always lead the same way.
 constexpr Step FIXED_STEPS[] = {
-    {Global::SECTION_STARTUP, Global::SECTION_LOGO},
-    {Global::SECTION_LOGO, Global::SECTION_MENU},
-    {Global::SECTION_TEXTAA, Global::SECTION_MENU},
-    {Global::SECTION_SELECTCHAPTER, Global::SECTION_MINIGAME},
-    {Global::SECTION_PRECUTSCENE, Global::SECTION_LETTER},
-    {Global::SECTION_LETTER, Global::SECTION_SELECTWEAPON},
-    {Global::SECTION_SELECTWEAPON, Global::SECTION_GAME},
-    {Global::SECTION_POSTLETTER, Global::SECTION_MINIGAME},
+    {Global::SECTION_STARTUP, Global::SECTION_LOGO},       {Global::SECTION_LOGO, Global::SECTION_MENU},
+    {Global::SECTION_TEXTAA, Global::SECTION_MENU},        {Global::SECTION_SELECTCHAPTER, Global::SECTION_MINIGAME},
+    {Global::SECTION_PRECUTSCENE, Global::SECTION_LETTER}, {Global::SECTION_LETTER, Global::SECTION_SELECTWEAPON},
+    {Global::SECTION_SELECTWEAPON, Global::SECTION_GAME},  {Global::SECTION_POSTLETTER, Global::SECTION_MINIGAME},
     {Global::SECTION_ENDGAME, Global::SECTION_MENU},
 };
 

@@ -128,7 +128,8 @@ SDL_Point SdlRenderer::_brightened(const SDL_Surface& page, const SDL_Rect& sour
 
     std::vector<Uint8> texels;
     for (int y = -1; y <= source.h; ++y) {
-        const auto* row = static_cast<const Uint8*>(page.pixels) + (source.y + std::clamp(y, 0, source.h - 1)) * page.pitch;
+        const auto* row =
+            static_cast<const Uint8*>(page.pixels) + (source.y + std::clamp(y, 0, source.h - 1)) * page.pitch;
         for (int x = -1; x <= source.w; ++x) {
             const Uint8* rgba = row + 4 * (source.x + std::clamp(x, 0, source.w - 1));
             for (int channel = 0; channel < 3; ++channel)

@@ -86,12 +86,8 @@ void StartUp::_main() {
 
 void StartUp::_nextPhase() {
     switch (_phase) {
-    case Phase::Start:
-        _phase = Phase::ConnectToGS;
-        return _connect();
-    case Phase::ConnectToGS:
-        _phase = Phase::FetchCloudData;
-        return _fetch();
+    case Phase::Start: _phase = Phase::ConnectToGS; return _connect();
+    case Phase::ConnectToGS: _phase = Phase::FetchCloudData; return _fetch();
     case Phase::FetchCloudData:
         _phase = Phase::Exit;
         GS::eventObj().removeEventListeners(this);

@@ -5,8 +5,8 @@
 #include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
-#include "widgets/Placing.h"
 #include "widgets/PixelButton.h"
+#include "widgets/Placing.h"
 
 namespace {
 constexpr int BOX_WIDTH = 220;

@@ -120,7 +120,8 @@ FakePlatform::~FakePlatform() {
 }
 
 void FakePlatform::install(Storage* disk) {
-    Platform::install({disk ? disk : &storage, &clock, &sound, &shell, &gameServices, &adverts, &social, &playServices});
+    Platform::install(
+        {disk ? disk : &storage, &clock, &sound, &shell, &gameServices, &adverts, &social, &playServices});
 }
 
 bool FakePlatform::traced(std::string_view text) const {

@@ -14,6 +14,7 @@
 #include "engine/platform/FolderStorage.h"
 #include "services/Audio.h"
 #include "services/Medals.h"
+#include "support/AssetFolder.h"
 #include "support/Camera.h"
 #include "widgets/Section.h"
 
@@ -30,8 +31,8 @@ void fail(const std::string& message) {
 void loadAssets() {
     AssetStore& assets = AssetStore::get();
     assets.clear();
-    assets.enqueue(ASSET_FOLDER "/fonts");
-    assets.enqueue(ASSET_FOLDER "/textures");
+    assets.enqueue(assetFolder() + "/fonts");
+    assets.enqueue(assetFolder() + "/textures");
     while (assets.loadNext(fail) < 1) {
     }
 }
@@ -71,7 +72,7 @@ Harness::~Harness() {
 
 Start& Harness::open() {
     _close();
-    _application = std::make_unique<Start>(ASSET_FOLDER, _options.documents);
+    _application = std::make_unique<Start>(assetFolder(), _options.documents);
     return *_application;
 }
 

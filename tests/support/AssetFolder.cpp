@@ -1,0 +1,5 @@
+#include "support/AssetFolder.h"
+
+std::string assetFolder() {
+    return BAKED_DIR "/assets";
+}
