@@ -16,6 +16,9 @@ protected:
     void _letGo() override;
 
 private:
+    static constexpr int RESTING_FRAME = FIRE_FRAMES - 1;
+
+    double _pullAngle(const Touch& touch) const;
     void _aim(const Touch& touch);
     void _setDrawn(bool drawn);
     void _release(const Touch& touch);

@@ -33,6 +33,7 @@ protected:
     // `clipPrefix` is what the names of its animations begin with, and `readyFrame` the pose in which it waits.
     void _addPost(const std::string& backgroundName, const std::string& clipPrefix, int readyFrame);
     void _addChargeBar(const Rect& area);
+    void _addSparkleArea(const Rect& area);
     void _update(double multiplier, bool blessed);
 
     Sprite& _figure() const { return *_figureContainer; }
@@ -47,6 +48,7 @@ protected:
     Rect _boundsUnder(const Transform& transform) const override { return transform.apply(_post); }
 
 private:
+    void _wreck();
     void _showDamage();
     void _showRecharging(bool recharging);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/elements/Blink.h"
+#include "battle/hud/BannerFade.h"
 #include "engine/display/Sprite.h"
 
 class TextField;
@@ -19,7 +20,7 @@ protected:
 private:
     TextField* _addText(Colour colour);
 
-    int _age = 0;
+    BannerFade _fade;
     Blink _flash;
     // Out of sight above the stage, and at rest.
     int _yStart = 0;

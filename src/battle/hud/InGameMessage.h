@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/BannerFade.h"
 #include "engine/display/Sprite.h"
 
 // The box in the middle of the stage that tells of a fairy's blessing. Once it has faded away again it sends
@@ -15,5 +16,5 @@ protected:
 
 private:
     std::string _message;
-    int _age = 0;
+    BannerFade _fade;
 };
