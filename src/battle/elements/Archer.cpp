@@ -68,12 +68,8 @@ void Archer::_onTouch(const Touch& touch) {
             _aim(touch);
         }
         break;
-    case TouchPhase::Moved:
-        _aim(touch);
-        break;
-    case TouchPhase::Ended:
-        _release(touch);
-        break;
+    case TouchPhase::Moved: _aim(touch); break;
+    case TouchPhase::Ended: _release(touch); break;
     }
 }
 
