@@ -1,0 +1,74 @@
+#include "bake/painters/world/Brush.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bake {
+
+Tones::Tones(std::initializer_list<std::uint32_t> hexes) {
+    for (const auto hex : hexes)
+        colors.push_back(rgb(hex));
+}
+
+Color Tones::operator[](int level) const {
+    return colors[std::clamp(level, 0, int(colors.size()) - 1)];
+}
+
+Color Tones::banded(int x, int y, double amount, double seam) const {
+    const double level = std::clamp(amount, 0.0, 1.0) * double(colors.size() - 1);
+    const double towardsNext = (level - std::floor(level) - 0.5) / seam + 0.5;
+    return (*this)[int(level) + dithered(x, y, std::clamp(towardsNext, 0.0, 1.0))];
+}
+
+void paintPuffs(Canvas& canvas, const std::vector<Puff>& puffs, const Tones& tones, double roughness) {
+    for (const Puff& puff : puffs) {
+        const int reach = int(puff.radius + roughness) + 1;
+        for (int y = int(puff.y) - reach; y <= int(puff.y) + reach; ++y)
+            for (int x = int(puff.x) - reach; x <= int(puff.x) + reach; ++x) {
+                const double fray = (valueNoise(x / 2.0 + 50, y / 1.6 + 50, 7) - 0.5) * 2 * roughness;
+                const double dx = x + 0.5 - puff.x, dy = y + 0.5 - puff.y;
+                if (std::hypot(dx, dy) + fray > puff.radius)
+                    continue;
+                const double fromLight = std::hypot(dx + puff.radius * 0.3, dy + puff.radius * 0.45) + fray * 1.5;
+                const double lit = 1.15 - fromLight / (puff.radius * 1.3);
+                canvas.set(x, y, tones[int(lit * double(tones.colors.size()))]);
+            }
+    }
+}
+
+void wash(Canvas& canvas, int x, int y, int width, int height, Color color, double amount) {
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            if (const Color old = canvas.get(column, row); old.visible())
+                canvas.set(column, row, mix(old, color, amount));
+}
+
+void castLight(Canvas& canvas, int x, int y, double radius, Color color) {
+    constexpr int RINGS = 4;
+    constexpr double RING_STRENGTH = 0.075;
+    for (int dy = -int(radius); dy <= radius; ++dy)
+        for (int dx = -int(radius); dx <= radius; ++dx) {
+            const double nearness = std::max(0.0, 1 - std::hypot(dx, dy) / radius) * RINGS;
+            const int ring = int(nearness + ((dx + dy) % 2 != 0 ? 0.6 : 0.3));
+            wash(canvas, x + dx, y + dy, 1, 1, color, ring * RING_STRENGTH);
+        }
+}
+
+int wrapped(int x, int width) {
+    return (x % width + width) % width;
+}
+
+void blitWrapped(Canvas& canvas, const Canvas& source, int x, int y) {
+    for (const int lap : {-1, 0, 1})
+        canvas.blit(source, x + lap * canvas.width(), y);
+}
+
+void blitAround(Canvas& canvas, const Canvas& source, int centerX, int centerY) {
+    canvas.blit(source, centerX - source.width() / 2, centerY - source.height() / 2);
+}
+
+void blitStanding(Canvas& canvas, const Canvas& source, int centerX, int groundY) {
+    blitWrapped(canvas, source, centerX - source.width() / 2, groundY - source.height());
+}
+
+} // namespace bake

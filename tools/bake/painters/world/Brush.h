@@ -1,0 +1,49 @@
+#pragma once
+
+// Strokes that the painters of the landscape and the castles share.
+
+#include "bake/Painter.h"
+
+#include <numbers>
+
+namespace bake {
+
+inline constexpr double PI = std::numbers::pi;
+// What shadows and lights lean to.
+inline constexpr Color SHADOW = rgb(0x1b1426);
+inline constexpr Color SUNLIGHT = rgb(0xfff2c0);
+
+// The tones of one material, darkest first.
+struct Tones {
+    Tones(std::initializer_list<std::uint32_t> hexes);
+    explicit Tones(std::vector<Color> list) : colors(std::move(list)) {}
+
+    // A level beyond either end gives that end.
+    Color operator[](int level) const;
+    // Flat bands from the first tone at 0 to the last at 1. `seam` is the share of each band that is dithered.
+    Color banded(int x, int y, double amount, double seam = 0.5) const;
+
+    std::vector<Color> colors;
+};
+
+// One ball of a cloud, a treetop or a blast.
+struct Puff {
+    double x, y, radius;
+};
+
+// Lays the puffs down in order, each lit from the upper left. `roughness` frays edges and tones by that many pixels.
+void paintPuffs(Canvas& canvas, const std::vector<Puff>& puffs, const Tones& tones, double roughness = 0);
+
+// Moves what is visible in the area towards a colour.
+void wash(Canvas& canvas, int x, int y, int width, int height, Color color, double amount);
+// Rings of lamplight on what is already there.
+void castLight(Canvas& canvas, int x, int y, double radius, Color color);
+
+// For pictures that repeat sideways: what leaves by one edge comes back by the other.
+int wrapped(int x, int width);
+void blitWrapped(Canvas& canvas, const Canvas& source, int x, int y);
+
+void blitAround(Canvas& canvas, const Canvas& source, int centerX, int centerY);
+void blitStanding(Canvas& canvas, const Canvas& source, int centerX, int groundY);
+
+} // namespace bake

@@ -1,0 +1,135 @@
+// Debris. Every kind comes in every size up to its largest, so that a burst can be retuned without new pictures.
+
+#include "bake/painters/world/Brush.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bake {
+namespace {
+
+enum class Shape { CHUNK, DROP, SPLINTER, SHARD, SCRAP, GLINT };
+
+struct Kind {
+    const char* name;
+    Shape shape;
+    const char* tones; // dark, middle, light
+    int largest = 8;
+};
+
+constexpr Kind KINDS[] = {
+    {"blood", Shape::DROP, "mrR"},
+    {"blood-green", Shape::DROP, "dgG"},
+    {"flag", Shape::SCRAP, "mry", 10},
+    {"rock", Shape::CHUNK, "345", 12},
+    {"wood", Shape::SPLINTER, "nbB"},
+    {"herb", Shape::SHARD, "vpG"},
+    {"ember", Shape::DROP, "oOY"},
+    {"powder", Shape::DROP, "yYW"},
+    {"powderbrown", Shape::DROP, "bUu"},
+    {"steel", Shape::SHARD, "Qqx"},
+    {"rubber", Shape::SCRAP, "arw"},
+    {"arrow", Shape::SPLINTER, "BTt"},
+    {"glass", Shape::SHARD, "eEW"},
+    {"ice", Shape::CHUNK, "cCW"},
+    {"icepowder", Shape::DROP, "CXW"},
+    {"balloon", Shape::SCRAP, "mrR"},
+    {"propeller", Shape::SPLINTER, "bBx"},
+    {"parachute1", Shape::SCRAP, "Ttw"},
+    {"parachute2", Shape::SCRAP, "vpP"},
+    {"fairy", Shape::GLINT, "iIW"},
+    {"spike", Shape::SPLINTER, "qxX"},
+    {"spark", Shape::GLINT, "cCW"},
+    {"stagecoach", Shape::SPLINTER, "Mmu", 15},
+};
+
+// In a square of side 1.
+std::vector<Point> corners(Shape shape, Rng& rng) {
+    switch (shape) {
+    case Shape::SPLINTER: return {{0, 0.75}, {0.6, 0.1}, {0.68, 0.22}, {1, 0}, {0.9, 0.45}, {0.25, 1}};
+    case Shape::SHARD: return {{0, 0.85}, {0.45, 0}, {1, 0.55}, {0.6, 1}};
+    case Shape::SCRAP: return {{0, 0.1}, {0.5, 0.2}, {1, 0}, {0.75, 0.45}, {1, 0.85}, {0.5, 0.75}, {0.1, 1}};
+    default: break;
+    }
+    std::vector<Point> ring;
+    for (int corner = 0; corner < 6; ++corner) {
+        const double angle = (corner + rng.real(-0.3, 0.3)) * PI / 3;
+        ring.push_back({0.5 + std::cos(angle) * 0.56, 0.5 + std::sin(angle) * 0.56});
+    }
+    return ring;
+}
+
+Canvas particle(const Palette& palette, const Kind& kind, int size) {
+    const Tones tones(palette.ramp(kind.tones));
+    Canvas picture(size, size);
+    if (size <= 2) {
+        picture.shade([&](int x, int y) { return tones[size == 1 ? 1 : 2 - x - y]; });
+        return picture;
+    }
+    if (kind.shape == Shape::GLINT) {
+        const double middle = (size - 1) / 2.0;
+        picture.shade([&](int x, int y) {
+            const double dx = std::abs(x - middle), dy = std::abs(y - middle);
+            return std::min(dx, dy) > 0.5 ? CLEAR : tones[2 - int(std::max(dx, dy))];
+        });
+        return picture;
+    }
+    // Only the larger solids have room for an outline.
+    const int margin = size >= 6 && kind.shape != Shape::DROP;
+    const double span = size - 2 * margin;
+    Canvas shape(size, size);
+    if (kind.shape == Shape::DROP) {
+        shape.disc(size / 2.0, size / 2.0, size / 2.0 - 0.1, WHITE);
+    } else {
+        Rng rng(size);
+        std::vector<Point> outline = corners(kind.shape, rng);
+        for (Point& point : outline)
+            point = {margin + point.x * span, margin + point.y * span};
+        shape.polygon(outline, WHITE);
+    }
+    picture.shade([&](int x, int y) {
+        if (!shape.get(x, y).visible())
+            return CLEAR;
+        const bool top = !shape.get(x, y - 1).visible() || (size > 7 && !shape.get(x - 1, y - 2).visible());
+        return tones[top ? 2 : shape.get(x + 1, y + 1).visible() ? 1 : 0];
+    });
+    if (margin > 0)
+        picture.outline(SHADOW);
+    return picture;
+}
+
+Canvas wheel(const Palette& palette, int size) {
+    constexpr int SPOKES = 8;
+    const double radius = size / 2.0;
+    Canvas picture(size, size);
+    picture.shade([&](int x, int y) {
+        const double dx = x + 0.5 - radius, dy = y + 0.5 - radius, out = std::hypot(dx, dy);
+        const bool lit = dx + dy < 0;
+        if (out > radius - 1)
+            return CLEAR;
+        if (out > radius - 2.2)
+            return palette[lit ? 'x' : 'q'];
+        if (out > radius - 4.4)
+            return palette[lit ? 'B' : 'b'];
+        if (out < 3.2)
+            return palette[out < 1.2 ? 'n' : lit ? 'y' : 'u'];
+        const double offSpoke = std::remainder(std::atan2(dy, dx), 2 * PI / SPOKES) * out;
+        return std::abs(offSpoke) < 0.9 ? palette[offSpoke < 0 ? 'T' : 'B'] : CLEAR;
+    });
+    picture.outline(SHADOW);
+    return picture;
+}
+
+void paintParticles(Library& library) {
+    const std::string prefix = "particles/particle-";
+    for (const Kind& kind : KINDS)
+        for (int size = 1; size <= kind.largest; ++size)
+            library.add(prefix + kind.name + "-" + std::to_string(size), particle(library.palette(), kind, size));
+    for (const int size : {27, 34})
+        library.add(prefix + "stagecoach-wheel-" + std::to_string(size), wheel(library.palette(), size));
+}
+
+const RegisterPainter PARTICLES(paintParticles);
+
+} // namespace
+} // namespace bake

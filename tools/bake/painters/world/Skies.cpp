@@ -1,0 +1,177 @@
+// The ten skies, from noon round to daybreak, and the moon in its ten phases.
+
+#include "bake/painters/world/Brush.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bake {
+namespace {
+
+constexpr int SKY_WIDTH = 512;
+constexpr int SKY_HEIGHT = 384;
+constexpr double HORIZON = 300;
+
+struct Sky {
+    const char* name;
+    Tones air; // from the zenith down
+    Color cloudLit, cloudShaded;
+    int heaps; // fair-weather clouds; the game draws its stars in front, so dark skies have none
+    int streaks;
+};
+
+// A heaped cloud on a flat base.
+Canvas heapCloud(int width, const Tones& tones, Rng& rng) {
+    const int height = width / 2;
+    Canvas cloud(width + 8, height);
+    for (const double rank : {1.0, 0.6}) {
+        std::vector<Puff> puffs;
+        for (double x = width * 0.9; x > width * 0.12;) {
+            const double swell = std::pow(std::sin(PI * x / width), 2);
+            const double radius = 3 + width * 0.14 * swell * rng.real(0.6, 1.1) * rank;
+            puffs.push_back(
+                {x + 4, height - radius * 0.4 - (rank - 0.6) * swell * width * rng.real(0.2, 0.45), radius});
+            x -= radius * rng.real(0.8, 1.2);
+        }
+        paintPuffs(cloud, puffs, tones, 0.5);
+    }
+    for (int x = 0; x < cloud.width(); ++x)
+        wash(cloud, x, height - 2 - int(valueNoise(x / 9.0, 0, width) * 3), 1, height, tones[0], 1);
+    return cloud;
+}
+
+// A long, ragged bar, lit from below by a low sun.
+Canvas streakCloud(int width, Color body, Color lit, Rng& rng) {
+    Canvas shape(width, 22);
+    for (int wisp = 0; wisp < 9; ++wisp) {
+        const double length = width * rng.real(0.1, 0.3);
+        const double x = rng.real(length, width - length);
+        const double y = 14 - rng.real(-0.4, 1) * 9 * std::sin(PI * x / width);
+        shape.ellipse(x, y, length, 1 + length * rng.real(0.02, 0.08), WHITE);
+    }
+    Canvas cloud(width, shape.height());
+    cloud.shade([&](int x, int y) {
+        if (!shape.get(x, y).visible())
+            return CLEAR;
+        return !shape.get(x, y + 1).visible() ? lit : !shape.get(x + 3, y + 3).visible() ? mix(body, lit, 0.45) : body;
+    });
+    return cloud;
+}
+
+Canvas paintSky(const Sky& sky, unsigned seed) {
+    std::vector<Color> bands;
+    for (int step = 0; step <= 3 * (int(sky.air.colors.size()) - 1); ++step)
+        bands.push_back(mix(sky.air[step / 3], sky.air[step / 3 + 1], step % 3 / 3.0));
+    const Tones air(bands);
+    Canvas picture(SKY_WIDTH, SKY_HEIGHT);
+    picture.shade([&](int x, int y) { return air.banded(x, y, y / HORIZON); });
+
+    // Each cloud starts a golden section further round than the last, so that none bunch.
+    Rng rng(seed);
+    double across = rng.next();
+    const auto nextX = [&] { return int((across = std::fmod(across + 0.618, 1.0)) * SKY_WIDTH); };
+    for (int streak = 0; streak < sky.streaks; ++streak) {
+        const int y = 58 + streak * 200 / sky.streaks;
+        const Color behind = air.banded(0, 0, (y + 12) / HORIZON);
+        const Color lit = mix(behind, sky.cloudLit, 0.4 + y / 500.0);
+        const int width = rng.between(110, 220);
+        blitWrapped(picture, streakCloud(width, mix(behind, sky.cloudShaded, 0.55), lit, rng), nextX(), y);
+    }
+    for (int heap = 0; heap < sky.heaps; ++heap) {
+        const int base = 255 - heap * 180 / sky.heaps;
+        const Color behind = air.banded(0, 0, base / HORIZON);
+        const Color shaded = mix(sky.cloudShaded, behind, 0.35), lit = mix(sky.cloudLit, behind, base / 900.0);
+        const Tones tones({shaded, mix(shaded, lit, 0.55), lit, lit});
+        const int width = heap % 2 == 0 ? rng.between(100, 140) : rng.between(50, 80);
+        blitStanding(picture, heapCloud(width, tones, rng), nextX(), base);
+    }
+    return picture;
+}
+
+void paintSkies(Library& library) {
+    const Sky skies[] = {
+        {"day", {0x3670c8, 0x4890de, 0x68b2ee, 0x9cd4f6, 0xdaf2fa}, WHITE, rgb(0xb0c8ee), 7, 3},
+        {"afternoon", {0x4a78b8, 0x6c9cc8, 0xa2bec8, 0xe2d6ac, 0xfce4a0}, rgb(0xfff4d4), rgb(0xc8aca8), 6, 5},
+        {"sunset", {0x4c3c84, 0x90508c, 0xdc6c6c, 0xf8a058, 0xffe08a}, rgb(0xffdc94), rgb(0x8c4474), 0, 10},
+        {"sunset-orangetwilight",
+         {0x161e48, 0x283c70, 0x54588a, 0xc07c60, 0xfcb458},
+         rgb(0xffa860),
+         rgb(0x363260),
+         0,
+         8},
+        {"sunset-darkorange", {0x241428, 0x4c2230, 0x883a2c, 0xc8642c, 0xf09c3c}, rgb(0xf8943c), rgb(0x40182c), 0, 9},
+        {"night", {0x080a20, 0x0e1636, 0x16284f, 0x20406f, 0x335f92}, rgb(0x50729f), rgb(0x16224a), 0, 5},
+        {"night-twilight", {0x0e1028, 0x1a2042, 0x2c3c5e, 0x4c6478, 0x8c9c98}, rgb(0x8498ac), rgb(0x222844), 0, 6},
+        {"sunrise-purple", {0x1a143c, 0x33235e, 0x583c88, 0x8c60ac, 0xd09cc8}, rgb(0xdca4dc), rgb(0x3c2868), 0, 7},
+        {"sunrise-pink", {0x38285c, 0x6c4080, 0xb05c94, 0xee90a4, 0xffd4b4}, rgb(0xffd4cc), rgb(0x84488c), 0, 10},
+        {"daybreak-dark", {0x10204c, 0x1c3c78, 0x2e64a0, 0x64a0c0, 0xe0dcb8}, rgb(0xf4d8bc), rgb(0x28447c), 0, 8},
+    };
+    unsigned seed = 1;
+    for (const Sky& sky : skies)
+        library.add(std::string("environments/bg-") + sky.name, paintSky(sky, seed++));
+}
+
+constexpr int MOON_PHASES = 10;
+constexpr int MOON_RADIUS = 22;
+constexpr int GLOW_RADIUS = 56;
+
+// How squarely the sun falls on a point of the moon's face, given in radii from its middle. Below 0 is night.
+double sunlight(double x, double y, double sunAngle) {
+    const double towardsUs = std::sqrt(std::max(0.0, 1 - x * x - y * y));
+    return (x * 0.94 + y * 0.34) * std::sin(sunAngle) - towardsUs * std::cos(sunAngle);
+}
+
+Canvas moon(double sunAngle) {
+    constexpr Puff CRATERS[] = {{13, 13, 4.2}, {30, 27, 5.2}, {17, 33, 3.2}, {29, 10, 2.6},
+                                {7, 24, 2.4},  {38, 18, 2.2}, {27, 38, 2.1}, {21, 21, 1.8}};
+    const Tones tones{0x9c9cac, 0xbcbcc8, 0xdcdce0, 0xf4f4f0, 0xffffff};
+    Canvas picture(2 * MOON_RADIUS, 2 * MOON_RADIUS);
+    picture.shade([&](int x, int y) {
+        const double u = (x + 0.5) / MOON_RADIUS - 1, v = (y + 0.5) / MOON_RADIUS - 1;
+        if (u * u + v * v > 1)
+            return CLEAR;
+        int level = valueNoise(x / 8.0, y / 7.0, 4) > 0.58 ? 2 : 3;
+        for (const Puff& crater : CRATERS) {
+            const double dx = x + 0.5 - crater.x, dy = y + 0.5 - crater.y;
+            if (std::hypot(dx, dy) < crater.radius)
+                level = std::hypot(dx - 1, dy - 1) < crater.radius ? 2 : 1;
+            else if (std::hypot(dx - 1, dy - 1) < crater.radius)
+                level = 4;
+        }
+        const double lit = sunlight(u, v, sunAngle);
+        if (!dithered(x, y, std::clamp(lit * 9 + 0.5, 0.0, 1.0)))
+            return WHITE.faded(0.03 * level);
+        return tones[level - (lit < 0.22)];
+    });
+    return picture;
+}
+
+Canvas moonGlow(double sunAngle) {
+    const double strength = 0.1 + 0.07 * (1 - std::cos(sunAngle));
+    const Tones rings({CLEAR, WHITE.faded(strength * 0.2), WHITE.faded(strength * 0.5), WHITE.faded(strength)});
+    Canvas glow(2 * GLOW_RADIUS, 2 * GLOW_RADIUS);
+    glow.shade([&](int x, int y) {
+        const double dx = x + 0.5 - GLOW_RADIUS, dy = y + 0.5 - GLOW_RADIUS;
+        if (std::hypot(dx, dy) < MOON_RADIUS)
+            return rings[1];
+        const double distance = std::hypot(dx - 6 * std::sin(sunAngle), dy - 2 * std::sin(sunAngle));
+        return rings.banded(x, y, (GLOW_RADIUS - 4 - distance) / (GLOW_RADIUS - 4 - MOON_RADIUS));
+    });
+    return glow;
+}
+
+// It waxes to the full as it climbs, half way through the campaign, and wanes as it sinks.
+void paintMoons(Library& library) {
+    for (int phase = 1; phase <= MOON_PHASES; ++phase) {
+        const double sunAngle = PI + (phase - 5.5) * 0.5;
+        const std::string name = "environments/moon" + std::to_string(phase);
+        library.add(name, moon(sunAngle));
+        library.add(name + "-glow", moonGlow(sunAngle));
+    }
+}
+
+const RegisterPainter SKIES(paintSkies);
+const RegisterPainter MOONS(paintMoons);
+
+} // namespace
+} // namespace bake

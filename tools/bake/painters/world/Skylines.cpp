@@ -1,0 +1,229 @@
+// The country on either side of each castle. The far land is grey, for the sky to tint; the near land keeps dusky
+// colours that suit any hour. Everything is laid out as on the right, from the tower outward, and mirrored places
+// give the left. A "repeat" piece is the same land as the "main" one without its landmarks, so the two always join.
+
+#include "bake/painters/world/Trees.h"
+
+#include <cmath>
+
+namespace bake {
+namespace {
+
+constexpr int PIECE_WIDTH = 144;
+constexpr int FAR_HEIGHT = 156;
+constexpr int NEAR_HEIGHT = 104;
+
+struct Ridge {
+    int height, swing; // pixels above the floor, and either way from that
+    int hills;         // to a piece
+    bool craggy = false;
+
+    int at(int x, unsigned seed) const {
+        const double along = double(x) * hills / PIECE_WIDTH;
+        if (!craggy)
+            return height + int((fractalNoise(along, 0, seed, 2, hills) - 0.5) * 2 * swing);
+        const double peak = 1 - std::abs(std::fmod(along + seed * 0.37, 1.0) * 2 - 1);
+        return height + int((peak * 1.4 + fractalNoise(along * 3, 0, seed, 3, hills * 3) - 1.2) * swing);
+    }
+};
+
+struct Landmark {
+    const char* name;
+    int x;
+};
+
+struct Planting {
+    Tree kind;
+    int x, height;
+};
+
+struct Side {
+    std::vector<Landmark> far, near;
+    std::vector<Planting> trees;
+};
+
+struct Country {
+    const char* castle;
+    Ridge distance, middle;
+    Tree woods;
+    int woodsCount;
+    Tones foliage;
+    const char* boundary; // repeats along the foot of the near land
+    const char* houses;   // crowd the middle distance, if any
+    Side left, right;
+};
+
+Color grey(int level) {
+    return rgb(std::uint32_t(level) * 0x010101);
+}
+
+Tones greys(int base) {
+    return Tones({grey(base - 22), grey(base - 10), grey(base), grey(base + 14)});
+}
+
+// Slopes that face the light are paler, and the divide wanders down from each summit.
+void addRidge(Canvas& land, const Ridge& ridge, const Tones& tones, unsigned seed) {
+    for (int x = 0; x < PIECE_WIDTH; ++x) {
+        const int top = land.height() - ridge.at(x, seed);
+        for (int y = top; y < land.height(); ++y) {
+            const int depth = y - top, altitude = land.height() - y;
+            int level = depth < 2 ? 3 : 2;
+            if (ridge.craggy) {
+                const int from = wrapped(x + int((valueNoise(x / 12.0, y / 5.0, seed, 12) - 0.5) * depth), PIECE_WIDTH);
+                const bool lit = ridge.at(from + 4, seed) > ridge.at(wrapped(from - 4, PIECE_WIDTH), seed);
+                const bool snow = altitude > ridge.height - 4 + valueNoise(x / 3.0, y / 12.0, seed, 48) * 14;
+                land.set(x, y, snow ? grey(lit ? 255 : 222) : tones[lit ? 1 : 0]);
+                continue;
+            }
+            if (depth > 4 && valueNoise(x / 24.0, (depth + y) / 7.0, seed, 6) > 0.62)
+                level = 1;
+            land.set(x, y, tones[level]);
+        }
+    }
+}
+
+struct Piece {
+    Library& library;
+    const Country& country;
+    bool left, main;
+
+    const Side& side() const { return left ? country.left : country.right; }
+    unsigned seed() const { return unsigned(country.castle[6]) * 2 + left; }
+    int place(int fromTower) const { return left ? PIECE_WIDTH - fromTower : fromTower; }
+
+    void addWoods(Canvas& land, const Ridge& ridge, unsigned ridgeSeed, int height, const Tones& tones) const {
+        Rng rng(ridgeSeed);
+        for (int tree = 0; tree < country.woodsCount; ++tree) {
+            const int x = rng.between(0, PIECE_WIDTH - 1);
+            const Canvas picture = paintTree(country.woods, rng.between(height * 2 / 3, height), tones, x);
+            blitStanding(land, picture, x, land.height() - ridge.at(x, ridgeSeed) + rng.between(2, 9));
+        }
+    }
+
+    void addHouses(Canvas& land, int altitude, double shade) const {
+        Rng rng(seed() + altitude);
+        for (int x = 0; x < PIECE_WIDTH; x += rng.between(9, 13)) {
+            Canvas house = library.get(rng.chance(0.2) ? "far/turret" : country.houses);
+            wash(house, 0, 0, house.width(), house.height(), grey(0), shade);
+            blitStanding(land, house, x, land.height() - altitude + rng.between(0, 4));
+        }
+    }
+
+    Canvas far() const {
+        Canvas land(PIECE_WIDTH, FAR_HEIGHT);
+        addRidge(land, country.distance, greys(country.distance.craggy ? 216 : 238), seed());
+        addRidge(land, country.middle, greys(186), seed() + 20);
+        addWoods(land, country.middle, seed() + 20, 13, greys(166));
+        if (main)
+            for (const auto& [name, x] : side().far) {
+                Canvas landmark = library.get(name);
+                wash(landmark, 0, 0, landmark.width(), landmark.height(), grey(0), 0.14);
+                blitStanding(land, landmark, place(x), FAR_HEIGHT - country.middle.at(place(x), seed() + 20) + 4);
+            }
+        if (country.houses)
+            for (const int row : {1, 2, 3})
+                addHouses(land, country.middle.height - 4 - row * 9, 0.15 + row * 0.06);
+        const Ridge foot{36, 10, 2};
+        addRidge(land, foot, greys(140), seed() + 40);
+        addWoods(land, foot, seed() + 40, 22, greys(122));
+        return land;
+    }
+
+    Canvas near() const {
+        Canvas land(PIECE_WIDTH, NEAR_HEIGHT);
+        const Tones& leaves = country.foliage;
+        const Tones ground({leaves[0], leaves[0], leaves[1], leaves[2]});
+        const Ridge bank{15, 5, 2};
+        if (main)
+            for (const auto& [kind, x, height] : side().trees)
+                blitStanding(land, paintTree(kind, height, leaves, x + seed()), place(x), NEAR_HEIGHT - 8);
+        addRidge(land, bank, ground, seed());
+        for (int x = 8; x < PIECE_WIDTH; x += 36)
+            blitStanding(land, paintTree(Tree::BUSH, 9 + x % 5, leaves, x), x, NEAR_HEIGHT - bank.at(x, seed()) + 3);
+        Canvas built(PIECE_WIDTH, NEAR_HEIGHT);
+        if (main)
+            for (const auto& [name, x] : side().near)
+                blitStanding(built, library.get(name), place(x), NEAR_HEIGHT - 10);
+        const Canvas& boundary = library.get(country.boundary);
+        for (int x = 0; x < PIECE_WIDTH; x += boundary.width())
+            built.blit(boundary, x, NEAR_HEIGHT - boundary.height());
+        // Dimmed, so that the goblins who walk in front stand out.
+        wash(built, 0, 0, PIECE_WIDTH, NEAR_HEIGHT, leaves[0], 0.3);
+        land.blit(built, 0, 0);
+        return land;
+    }
+};
+
+void paintSkylines(Library& library) {
+    using enum Tree;
+    const Country countries[] = {
+        {"castle1",
+         {104, 20, 2},
+         {72, 14, 2},
+         OAK,
+         7,
+         {0x16282c, 0x1e3c34, 0x2b5438, 0x42703c},
+         "near/fence",
+         nullptr,
+         {{{"far/windmill", 42}, {"far/cottage", 74}},
+          {{"near/haystack", 30}, {"near/scarecrow", 56}, {"near/haystack", 120}},
+          {{OAK, 96, 70}}},
+         {{{"far/chapel", 38}, {"far/cottage", 62}}, {{"near/cottage", 44}}, {{POPLAR, 78, 58}, {OAK, 108, 60}}}},
+        {"castle2",
+         {92, 22, 3},
+         {70, 16, 2},
+         DEAD,
+         4,
+         {0x171326, 0x231e38, 0x342e4c, 0x4a4462},
+         "near/railing",
+         nullptr,
+         {{{"far/abbey", 44}, {"far/gibbet", 112}},
+          {{"near/cross", 28}, {"near/headstone", 46}, {"near/headstone", 98}},
+          {{DEAD, 74, 92}}},
+         {{{"far/tor", 62}, {"far/gibbet", 30}},
+          {{"near/crypt", 42}, {"near/cross", 68}, {"near/headstone", 112}},
+          {{DEAD, 90, 80}}}},
+        {"castle3",
+         {118, 36, 2, true},
+         {66, 16, 2},
+         PINE,
+         34,
+         {0x101f28, 0x173234, 0x204840, 0x32624c},
+         "near/palisade",
+         nullptr,
+         {{{"far/beacon", 40}},
+          {{"near/boulder", 40}},
+          {{PINE, 22, 46}, {PINE, 112, 66}, {PINE, 62, 58}, {PINE, 86, 88}}},
+         {{{"far/tor", 44}},
+          {{"near/boulder", 84}, {"near/toadstools", 44}},
+          {{PINE, 28, 56}, {PINE, 96, 62}, {PINE, 70, 82}, {PINE, 118, 90}}}},
+        {"castle4",
+         {98, 14, 2},
+         {78, 6, 1},
+         POPLAR,
+         4,
+         {0x18222f, 0x1e363a, 0x284e46, 0x3a6a50},
+         "near/balustrade",
+         "far/townhouse",
+         {{{"far/cathedral", 46}, {"far/turret", 92}},
+          {{"near/street-lamp", 28}, {"near/pavilion", 58}},
+          {{POPLAR, 88, 62}, {POPLAR, 112, 54}}},
+         {{{"far/palace", 46}, {"far/turret", 26}, {"far/turret", 66}},
+          {{"near/street-lamp", 36}, {"near/pavilion", 98}},
+          {{POPLAR, 74, 56}, {POPLAR, 124, 66}}}},
+    };
+    for (const Country& country : countries)
+        for (const bool left : {true, false})
+            for (const bool main : {true, false}) {
+                const Piece piece{library, country, left, main};
+                const std::string name =
+                    country.castle + std::string(left ? "-left" : "-right") + (main ? "-main" : "-repeat");
+                library.add("environments/background-" + name, piece.far());
+                library.add("environments/foreground-" + name, piece.near());
+            }
+}
+
+const RegisterPainter SKYLINES(paintSkylines);
+
+} // namespace
+} // namespace bake

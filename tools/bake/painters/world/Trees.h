@@ -1,0 +1,13 @@
+#pragma once
+
+// Trees for the skylines. Each stands on the middle of its picture's bottom edge, and takes four tones.
+
+#include "bake/painters/world/Brush.h"
+
+namespace bake {
+
+enum class Tree { OAK, PINE, DEAD, POPLAR, BUSH };
+
+Canvas paintTree(Tree kind, int height, const Tones& tones, unsigned seed);
+
+} // namespace bake
