@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/tween/Scheduler.h"
+
+class FlyingImage;
+class LeftOvers;
+class TextField;
+
+// Counts the final score out before the player: first the battle's own, then the coins left, then the flags still
+// standing, each flying in from its counter. The screen shakes while the number climbs.
+class ScoreTally {
+public:
+    // The flying images join the score's parent. `flags` may be null.
+    ScoreTally(Scheduler& tweens, TextField& text, int battleScore, LeftOvers* coins, LeftOvers* flags);
+
+    void start(Tween::Callback onFinished);
+    // Once a frame, after the scheduler.
+    void update(DisplayObject& screen);
+
+private:
+    void _countUp();
+    void _shake(DisplayObject& screen);
+    void _sendNextChunk(LeftOvers* counter);
+    void _collect(FlyingImage& image);
+
+    Scheduler& _tweens;
+    TextField& _text;
+    int _battleScore;
+    LeftOvers* _coins;
+    LeftOvers* _flags;
+    Tween::Callback _onFinished;
+
+    int _displayedScore = 0;
+    bool _countingUp = false;
+    bool _vibrate = false;
+    bool _vibrateDown = false;
+};
