@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/display/Sprite.h"
+#include "widgets/Controls.h"
+#include "widgets/PanelHost.h"
 
 #include <string>
 
-class PixelButton;
 class TextField;
 
 // What the overlays have in common. A panel starts just below the stage, its host slides it up, and it ends by sending
@@ -15,6 +15,7 @@ protected:
     using Action = std::function<void()>;
 
     static constexpr Colour GREY = 0x555555;
+    static constexpr Colour DARK_GREY = 0x333333;
 
     explicit Panel(std::string_view exitEvent, bool exitBubbles = false);
 
@@ -30,12 +31,39 @@ protected:
     PixelButton* _addCloseButton(const Rect& box);
     PixelButton* _addCloseButton(const Rect& box, std::string_view sound);
 
+    // Puts a button that speaks for itself under the panel's controls.
+    template <class Button>
+    Button* _control(Button* button) {
+        _controls.add(button, [] {});
+        return button;
+    }
+
     // Controls start on. Switching them leaves the buttons' look alone unless a panel adds to it.
     virtual void _setControls(bool on);
+    bool _controlsAreOn() const { return _controls.areOn(); }
+    // A no gives the controls back; a yes runs `onYes` and ends the panel.
+    void _confirmExit(std::string_view question, Action onYes, bool darkScreen = true);
     void _exit();
+
+    // Slides another panel over this one, whose controls are off until it has gone again. Needs _advanceTweens.
+    template <class Other>
+    Other* _open(std::unique_ptr<Other> other, PanelStyle style, std::function<void(Other&)> onClosed = {}) {
+        _setControls(false);
+        const std::string_view exitEvent = other->_exitEvent;
+        return _host.open(std::move(other), exitEvent, style, [this, onClosed](Other& closed) {
+            if (onClosed)
+                onClosed(closed);
+            _setControls(true);
+        });
+    }
+
+    void _advanceTweens();
+
+    Scheduler _tweens{this};
 
 private:
     std::string_view _exitEvent;
     bool _exitBubbles;
-    std::vector<PixelButton*> _buttons;
+    Controls _controls;
+    PanelHost _host{*this, _tweens};
 };

@@ -14,6 +14,9 @@ public:
     const std::string& skirmishMode() const { return _skirmishMode; }
 
 private:
+    void _init() override;
+    void _onModeClick(Event& event);
+
     std::string_view _nextAction = Global::NEXTACTION_RESUME;
     std::string _skirmishMode;
 };

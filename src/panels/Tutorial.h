@@ -14,8 +14,11 @@ public:
 
 private:
     void _init() override;
+    TextField* _addHeading(Point corner, Colour colour);
 
     std::string _id;
     std::string _gameMode;
     PictureShow* _show = nullptr;
+    TextField* _heading = nullptr;
+    TextField* _headingShadow = nullptr;
 };

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int COIN_CHUNKS = Global::STAGE_FPS / 2; // A purse of any size empties in about this many flights.
-constexpr int HEIGHT = 20;
 constexpr Colour COUNTER_COLOUR = 0xBBBB00;
 } // namespace
 

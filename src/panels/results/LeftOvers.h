@@ -9,6 +9,8 @@ class LeftOvers : public Sprite {
 public:
     enum class Kind { Coins, Flags };
 
+    static constexpr int HEIGHT = 20;
+
     static std::string_view textureOf(Kind kind);
 
     LeftOvers(Kind kind, int count);

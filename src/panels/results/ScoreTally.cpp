@@ -15,7 +15,6 @@ constexpr int COUNT_UP_FRAMES = Global::STAGE_FPS;
 constexpr int MIN_FLIGHT = 3; // Hundredths of a second.
 constexpr int MAX_FLIGHT = 6;
 constexpr Point TAKE_OFF{10, 10}; // From the counter's corner.
-constexpr int SHAKE = 3;
 } // namespace
 
 ScoreTally::ScoreTally(Scheduler& tweens, TextField& text, int battleScore, LeftOvers* coins, LeftOvers* flags)

@@ -10,6 +10,8 @@ class TextField;
 // standing, each flying in from its counter. The screen shakes while the number climbs.
 class ScoreTally {
 public:
+    static constexpr int SHAKE = 3; // Pixels, up and down.
+
     // The flying images join the score's parent. `flags` may be null.
     ScoreTally(Scheduler& tweens, TextField& text, int battleScore, LeftOvers* coins, LeftOvers* flags);
 

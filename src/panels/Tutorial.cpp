@@ -1,0 +1,44 @@
+#include "panels/Tutorial.h"
+
+#include "data/EventNames.h"
+#include "data/Levels.h"
+#include "data/ScreenWords.h"
+#include "engine/display/TextField.h"
+#include "panels/PictureShow.h"
+#include "services/Audio.h"
+#include "widgets/Fade.h"
+
+namespace {
+constexpr int WIDTH = 300;
+constexpr int HEIGHT = 200;
+constexpr Rect HEADING{25, 6, WIDTH - 50, 60}; // From the box's corner, just inside its rim.
+} // namespace
+
+Tutorial::Tutorial(std::string_view id, std::string_view gameMode)
+    : Panel(Global::EVENT_EXIT_TUTORIAL), _id(id), _gameMode(gameMode) {}
+
+void Tutorial::_init() {
+    addDarkScreen(*this);
+    const Rect box = _addBox(Global::BOX_BLUE, WIDTH, HEIGHT, false);
+    _addCloseButton(box, Audio::SFX_BUTTONCLICK);
+
+    _show = add<PictureShow>(Global::tutorial(_gameMode, _id), [this](std::string_view heading) {
+        _heading->setText(heading);
+        _headingShadow->setText(heading);
+    });
+    _show->setPosition(box.x, box.y);
+    _headingShadow = _addHeading({box.x + 1, box.y + 1}, Global::COL_BLACK);
+    _heading = _addHeading({box.x, box.y}, Global::COL_WHITE);
+    _show->start();
+}
+
+TextField* Tutorial::_addHeading(Point corner, Colour colour) {
+    const Rect field{corner.x + HEADING.x, corner.y + HEADING.y, HEADING.width, HEADING.height};
+    TextField* heading = _addText(field, "", Global::ALAGARDOUTLINEDFONT, colour);
+    heading->setAlign(HAlign::Centre, VAlign::Top);
+    return heading;
+}
+
+void Tutorial::updateTutorial() {
+    _show->update();
+}
