@@ -45,24 +45,16 @@ void PictureShow::_goOn() {
 
 bool PictureShow::_run(const TutorialAction& step) {
     switch (step.kind) {
-    case Kind::Unknown:
-        trace("Script command '" + step.type + "' not recognised!");
-        return false;
-    case Kind::AddImage:
-        _addPicture(step);
-        return false;
-    case Kind::RemoveImage:
-        _removePicture(step.name);
-        return false;
+    case Kind::Unknown: trace("Script command '" + step.type + "' not recognised!"); return false;
+    case Kind::AddImage: _addPicture(step); return false;
+    case Kind::RemoveImage: _removePicture(step.name); return false;
     case Kind::Text:
         if (step.info.empty())
             trace("Tutorial '" + _script.id + "' has an empty text");
         else
             _setHeading(step.info);
         return false;
-    case Kind::Wait:
-        _tweens.delayCall(step.time, [this] { _goOn(); });
-        return true;
+    case Kind::Wait: _tweens.delayCall(step.time, [this] { _goOn(); }); return true;
     default:
         if (Image* named = _find(step.name))
             _selected = named;
@@ -85,12 +77,8 @@ bool PictureShow::_runOnSelected(const TutorialAction& step) {
         _flash = Flash{toInt(step.time * Global::STAGE_FPS), interval, interval};
         return true;
     }
-    case Kind::RotateImage:
-        _selected->setRotation(step.rot);
-        return false;
-    default:
-        _selected->setVisible(step.kind == Kind::ShowImage);
-        return false;
+    case Kind::RotateImage: _selected->setRotation(step.rot); return false;
+    default: _selected->setVisible(step.kind == Kind::ShowImage); return false;
     }
 }
 

@@ -40,7 +40,9 @@ TextField* SettingsMenu::_addVolumeRow(Point origin, std::string_view label, voi
     _addRowLabel(origin, label, Global::ALAGARDFONT);
     const Rect value{origin.x + BUTTON_SIZE, origin.y, VALUE_WIDTH, BUTTON_SIZE};
     _addButton("button-small", "minus-small", [=, this] { _changeVolume(decrease); })->setPosition(origin);
-    _addButton("button-small", "plus-small", [=, this] { _changeVolume(increase); })->setPosition(value.right(), value.y);
+    _addButton("button-small", "plus-small", [=, this] {
+        _changeVolume(increase);
+    })->setPosition(value.right(), value.y);
     return _addText(value, "", Global::ALAGARDOUTLINEDFONT);
 }
 

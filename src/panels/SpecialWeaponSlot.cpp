@@ -40,7 +40,8 @@ void SpecialWeaponSlot::_init() {
     picture->setPosition(centredIn(imgWidth(), picture->width()), ICON_TOP);
     const Rect frame = picture->bounds();
 
-    add<TextField>(imgWidth() - 10, ICON_TOP - NAME_TOP, Global::getSpecialName(_weaponID), Global::SMALLFONT, look.name)
+    add<TextField>(imgWidth() - 10, ICON_TOP - NAME_TOP, Global::getSpecialName(_weaponID), Global::SMALLFONT,
+                   look.name)
         ->setPosition(5, NAME_TOP);
 
     auto* gem = add<Image>("buttons/specialweapon-gemicon");
@@ -50,9 +51,8 @@ void SpecialWeaponSlot::_init() {
     cost->setAlign(HAlign::Right);
     cost->setPosition(frame.x, frame.bottom() - 2 - COST_HEIGHT);
 
-    addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, [this] {
-        dispatchEventWith(Global::EVENT_SPECIALWEAPON_CLICK);
-    });
+    addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this,
+                     [this] { dispatchEventWith(Global::EVENT_SPECIALWEAPON_CLICK); });
     checkPrice();
 }
 

@@ -6,13 +6,13 @@
 #include "widgets/Fade.h"
 #include "widgets/Question.h"
 
-void PanelHost::ask(std::string_view text, std::function<void(bool yes)> onAnswer) {
-    Quad* darkScreen = addDarkScreen(_host);
+void PanelHost::ask(std::string_view text, std::function<void(bool yes)> onAnswer, bool darken) {
+    Quad* darkScreen = darken ? addDarkScreen(_host) : nullptr;
     auto* question = _host.add<Question>(text);
-    question->addEventListener(Global::EVENT_EXIT_QUESTION, &_host, [=](Event& event) {
+    question->addEventListener(Global::EVENT_EXIT_QUESTION, &_host, [=, this](Event& event) {
         event.stopPropagation();
         question->removeFromParent();
-        darkScreen->removeFromParent();
+        _host.removeChild(darkScreen);
         onAnswer(question->yesPressed());
     });
 }

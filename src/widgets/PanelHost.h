@@ -33,8 +33,8 @@ public:
         return shown;
     }
 
-    // A yes/no question over a dark screen.
-    void ask(std::string_view question, std::function<void(bool yes)> onAnswer);
+    // A yes/no question, over a dark screen unless told otherwise.
+    void ask(std::string_view question, std::function<void(bool yes)> onAnswer, bool darken = true);
 
 private:
     void _open(std::unique_ptr<Sprite> panel, std::string_view exitEvent, PanelStyle style, Tween::Callback close);
