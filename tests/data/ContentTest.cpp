@@ -1,0 +1,125 @@
+#include "data/Global.h"
+#include "support/PlayerRig.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+// The built-in documents hang together. A look-up never fails, so a mistyped id would otherwise go unnoticed.
+
+using namespace Global;
+
+namespace {
+
+struct ContentTest : testing::Test, PlayerRig {};
+
+void expectRocks(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        const WeaponRow& rock = weapon(id);
+        EXPECT_FALSE(rock.shortName.empty() || rock.info.empty() || rock.recharge == 0) << id << " cannot be offered";
+    }
+}
+
+void expectSoundScript(std::string_view mode, const std::vector<LevelAction>& actions) {
+    EXPECT_FALSE(actions.empty());
+    for (const LevelAction& action : actions) {
+        EXPECT_NE(action.kind, LevelAction::Kind::Unknown) << action.type;
+        if (action.kind == LevelAction::Kind::Tutorial) {
+            EXPECT_EQ(tutorial(mode, action.name).id, action.name);
+        }
+        for (const std::string& type : action.kind == LevelAction::Kind::Enemy ? std::vector{action.name} : action.types)
+            EXPECT_TRUE(enemy(type).speed > 0 || type == ENEMYTYPE_RANDOMCRAWLER) << type;
+    }
+}
+
+void expectSoundBattle(std::string_view mode, const BattleSetup& setup) {
+    EXPECT_NE(getCastleRandomSeed(setup.castleType), 0);
+    EXPECT_EQ(skyProfile(setup.background).name, setup.background);
+    EXPECT_EQ(skirmishMode(setup.unlockedSkirmish).id, setup.unlockedSkirmish);
+    expectSoundScript(mode, setup.actions);
+
+    EXPECT_LE(setup.weaponSlots, MAX_WEAPON_SLOTS);
+    EXPECT_FALSE(setup.offersWeaponSelection() && setup.availableWeapons.empty());
+    expectRocks(setup.availableWeapons);
+    std::set<int> slots;
+    for (const FixedSlotRow& slot : setup.fixedSlots) {
+        EXPECT_TRUE(slot.id >= 1 && slot.id <= setup.weaponSlots && slots.insert(slot.id).second) << slot.id;
+        expectRocks(slot.weapons);
+    }
+    for (const std::string& id : setup.availableSpecial)
+        EXPECT_GT(getSpecialCost(id), 0) << id;
+
+    for (const LetterRow* letter : {&setup.intro, &setup.postNote})
+        EXPECT_TRUE(letter->note.empty() || !(letter->to.empty() || letter->from.empty())) << letter->note;
+    for (const std::string& id : {setup.preCutscene, setup.postCutscene})
+        EXPECT_TRUE(id == NULL_TEXT || !cutscene(mode, id).actions.empty()) << id;
+}
+
+} // namespace
+
+TEST_F(ContentTest, EveryBattleNamesOnlyWhatExists) {
+    ASSERT_GT(getNoOfLevels(1), 0);
+    for (int level = 1; level <= getNoOfLevels(1); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        expectSoundBattle(MODE_CAMPAIGN, levelSetup(1, level));
+    }
+    for (const std::string_view mode : {MODE_HOLDICH, MODE_UNDEAD, MODE_ARCHERS, MODE_ASSAULT}) {
+        SCOPED_TRACE(mode);
+        expectSoundBattle(mode, battleSetup(mode));
+    }
+}
+
+TEST_F(ContentTest, EveryRockHasABodyDebrisAndRealOffspring) {
+    for (const WeaponRow& rock : weapons()) {
+        SCOPED_TRACE(rock.id);
+        EXPECT_NE(rock.radius > 0, rock.boxSize.has_value());
+        EXPECT_GT(rock.density, 0);
+        EXPECT_GT(getParticleDensity(rock.debris.type), 0);
+        EXPECT_FALSE(rock.debris.sizes.empty());
+        EXPECT_EQ(rock.bomb, rock.blast.radius > 0);
+        EXPECT_EQ(rock.stuns, rock.stunTime > 0);
+        EXPECT_EQ(rock.slows, rock.slowTime > 0 && rock.slowAmount > 0);
+        EXPECT_EQ(isRepeatSpawn(rock.id), rock.repeatSpawn.timer > 0);
+        for (const std::string& spawned : {rock.split.spawnType, rock.repeatSpawn.spawnType})
+            EXPECT_TRUE(spawned == ARROWS || weapon(spawned).id == spawned) << spawned;
+    }
+    for (const SpecialRow& row : specials())
+        EXPECT_TRUE(row.id == BALLLIGHTNING || getRockStrength(row.rockFall.rockType) > 0) << row.id;
+}
+
+TEST_F(ContentTest, ASecondGradeIsStrongerAndDearer) {
+    const auto measures = [](const WeaponRow& rock) {
+        const int offspring = getRockStrength(rock.split.spawnType) + getRockStrength(rock.repeatSpawn.spawnType);
+        return std::array{rock.strength,          rock.stunTime,            rock.slowTime,             rock.effectRadius,
+                          rock.blast.hitStrength, rock.split.arrowStrength, rock.repeatSpawn.strength, offspring};
+    };
+    for (const std::string& id : gameMode_getAvailableWeapons(MODE_ASSAULT)) {
+        if (!id.ends_with('2'))
+            continue;
+        SCOPED_TRACE(id);
+        const std::string stem = id.substr(0, id.size() - 1);
+        const WeaponRow& first = weapon(stem).id.empty() ? weapon(stem + "1") : weapon(stem);
+        ASSERT_GT(first.cost, 0);
+        EXPECT_GT(getRockCost(id), first.cost);
+        EXPECT_THAT(measures(weapon(id)), testing::Pointwise(testing::Ge(), measures(first)));
+        EXPECT_NE(measures(weapon(id)), measures(first));
+    }
+}
+
+TEST_F(ContentTest, EveryModeHasMedalsAndEveryMedalItsOwnKey) {
+    for (const ModeRow& mode : skirmishModes())
+        EXPECT_GT(getMaxMedals(mode.id), 0) << mode.id;
+    EXPECT_EQ(getMedalGameModeID(UNIVERSAL_MEDALS), "um");
+    for (const char* id : {"END1", "END25", "ZOMBIES", "END100", "MINIGAMEBLACKJACK", "MINIGAMEDICE", "MINIGAMEPACHINKO",
+                           "MINIGAMEMINIGOLF", "TRAVELLING1", "TRAVELLING2", "TRAVELLING3", "COMPLETIONIST"})
+        EXPECT_EQ(medal(std::string("CA1_") + id).id, id);
+
+    std::set<std::string> keys;
+    for (const MedalGroupRow& group : getMedalGroups()) {
+        for (const MedalRow& row : group.medals) {
+            SCOPED_TRACE(row.key);
+            EXPECT_TRUE(keys.insert(row.key).second);
+            EXPECT_TRUE(row.value >= 1 && row.value <= 3);
+            EXPECT_FALSE(row.name.empty() || row.info.empty());
+        }
+    }
+}
