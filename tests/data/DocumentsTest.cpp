@@ -171,6 +171,8 @@ TEST_F(DocumentsTest, AnEnemyIsReadWithItsDefaultsAndOnlyABossHasBossNumbers) {
 }
 
 TEST_F(DocumentsTest, AnUnknownMaterialSoundsLikeStone) {
+    clock.elapsed = 1000; // No effect is let through in the first moments of a run.
+    Audio::runTimers();
     triggerRockBreakSFX("Ember");
     triggerEnemyHitSFX(MATERIAL_EMBER);
     EXPECT_EQ(sound.timesPlayed("SFXRockStoneBreak"), 1);

@@ -1,4 +1,6 @@
 #include "data/Global.h"
+#include "engine/assets/AssetStore.h"
+#include "support/Harness.h"
 #include "support/PlayerRig.h"
 
 #include <climits>
@@ -206,4 +208,16 @@ TEST_F(SettingsTest, MissingStatisticsAreMadeInTheirPlace) {
         pass({3, 1});
         EXPECT_EQ(getLastLevelCompleted(1), 3);
     }
+}
+
+TEST(TextSmoothing, ReachesTheFontsWhenSwitchedAndWhenLoaded) {
+    const Harness game;
+    const BitmapFont& font = AssetStore::get().font(Global::ARPEGIUSFONT);
+    toggleTextAA();
+    EXPECT_TRUE(font.smoothing);
+    saveGame();
+    resetOptions();
+    EXPECT_FALSE(font.smoothing);
+    loadLocalGame();
+    EXPECT_TRUE(font.smoothing);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakePlatform.h"
+#include "app/Services.h"
 #include "data/Documents.h"
 #include "data/Layout.h"
 #include "data/Tuning.h"
@@ -9,6 +9,7 @@
 #include "services/Medals.h"
 #include "services/Settings.h"
 #include "services/TextCodec.h"
+#include "support/FakePlatform.h"
 
 // The documents, the player's state and the medals on a fake platform, without a stage or any pictures.
 struct PlayerRig : FakePlatform {
@@ -18,13 +19,8 @@ struct PlayerRig : FakePlatform {
     // As at a launch: nothing but the files is left of the run before.
     void start() {
         Global::calcWidth(Global::STAGEW, Global::STAGEH, Global::STAGEH);
-        Global::init(documents);
-        Settings::init();
-        Audio::init();
-        Log::init();
-        Medals::init();
+        startServices(documents);
         Medals::setAnnouncer([this](std::string_view key) { announced.emplace_back(key); });
-        Settings::loadLocalGame();
     }
 
     std::string& file(std::string_view name) { return storage.files[std::string(name)]; }
