@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-// The busiest frame that the event log sees: one blast in a crowd logs 150 events, and the medals file is written as the
-// frame ends. The budget is 2 ms of the game's own time.
+// The busiest frame that the event log sees: one blast in a crowd logs 150 events, and the medals file is written as
+// the frame ends. The budget is 2 ms of the game's own time.
 namespace {
 
 void logBlast(benchmark::State& state) {

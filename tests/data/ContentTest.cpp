@@ -26,7 +26,8 @@ void expectSoundScript(std::string_view mode, const std::vector<LevelAction>& ac
         if (action.kind == LevelAction::Kind::Tutorial) {
             EXPECT_EQ(tutorial(mode, action.name).id, action.name);
         }
-        for (const std::string& type : action.kind == LevelAction::Kind::Enemy ? std::vector{action.name} : action.types)
+        for (const std::string& type :
+             action.kind == LevelAction::Kind::Enemy ? std::vector{action.name} : action.types)
             EXPECT_TRUE(enemy(type).speed > 0 || type == ENEMYTYPE_RANDOMCRAWLER) << type;
     }
 }
@@ -89,8 +90,14 @@ TEST_F(ContentTest, EveryRockHasABodyDebrisAndRealOffspring) {
 TEST_F(ContentTest, ASecondGradeIsStrongerAndDearer) {
     const auto measures = [](const WeaponRow& rock) {
         const int offspring = getRockStrength(rock.split.spawnType) + getRockStrength(rock.repeatSpawn.spawnType);
-        return std::array{rock.strength,          rock.stunTime,            rock.slowTime,             rock.effectRadius,
-                          rock.blast.hitStrength, rock.split.arrowStrength, rock.repeatSpawn.strength, offspring};
+        return std::array{rock.strength,
+                          rock.stunTime,
+                          rock.slowTime,
+                          rock.effectRadius,
+                          rock.blast.hitStrength,
+                          rock.split.arrowStrength,
+                          rock.repeatSpawn.strength,
+                          offspring};
     };
     for (const std::string& id : gameMode_getAvailableWeapons(MODE_ASSAULT)) {
         if (!id.ends_with('2'))
@@ -109,8 +116,9 @@ TEST_F(ContentTest, EveryModeHasMedalsAndEveryMedalItsOwnKey) {
     for (const ModeRow& mode : skirmishModes())
         EXPECT_GT(getMaxMedals(mode.id), 0) << mode.id;
     EXPECT_EQ(getMedalGameModeID(UNIVERSAL_MEDALS), "um");
-    for (const char* id : {"END1", "END25", "ZOMBIES", "END100", "MINIGAMEBLACKJACK", "MINIGAMEDICE", "MINIGAMEPACHINKO",
-                           "MINIGAMEMINIGOLF", "TRAVELLING1", "TRAVELLING2", "TRAVELLING3", "COMPLETIONIST"})
+    for (const char* id :
+         {"END1", "END25", "ZOMBIES", "END100", "MINIGAMEBLACKJACK", "MINIGAMEDICE", "MINIGAMEPACHINKO",
+          "MINIGAMEMINIGOLF", "TRAVELLING1", "TRAVELLING2", "TRAVELLING3", "COMPLETIONIST"})
         EXPECT_EQ(medal(std::string("CA1_") + id).id, id);
 
     std::set<std::string> keys;

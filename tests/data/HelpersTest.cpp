@@ -54,7 +54,7 @@ TEST(Layout, FlagsSpreadOverTheirTowers) {
 }
 
 TEST(Maths, TwoStarsNeedMoreThanHalfTheFlags) {
-    const int cases[][3] = {{6, 0, 3}, {6, 2, 2}, {6, 3, 1}, {4, 1, 2}, {4, 2, 1},
+    const int cases[][3] = {{6, 0, 3}, {6, 2, 2}, {6, 3, 1}, {4, 1, 2},      {4, 2, 1},
                             {2, 1, 1}, {0, 0, 3}, {0, 1, 1}, {6, INT_MAX, 1}};
     for (const auto& [flags, lost, stars] : cases)
         EXPECT_EQ(getRating(flags, lost), stars) << lost << " of " << flags;
@@ -92,8 +92,8 @@ TEST(Maths, AnglesTurnDownward) {
 }
 
 TEST(Texts, TimesAndNumbersReadAsThePlayerExpects) {
-    const std::pair<int, const char*> times[] = {
-        {0, "00s"}, {59, "59s"}, {60, "01m 00s"}, {3599, "59m 59s"}, {3661, "01h 01m 01s"}, {360000, "100h 00m 00s"}};
+    const std::pair<int, const char*> times[] = {{0, "00s"},        {59, "59s"},           {60, "01m 00s"},
+                                                 {3599, "59m 59s"}, {3661, "01h 01m 01s"}, {360000, "100h 00m 00s"}};
     for (const auto& [seconds, text] : times)
         EXPECT_EQ(convertSecondsToTime(seconds), text);
 
