@@ -3,8 +3,8 @@
 #include "battle/elements/Tiling.h"
 #include "data/Layout.h"
 #include "data/Tuning.h"
-#include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
+#include "widgets/Placing.h"
 
 namespace {
 
@@ -32,5 +32,6 @@ void CastleWall::_init() {
         highlights->setX(i * pitch);
         highlights->setColour(_highlightColour);
     }
-    setPosition(toInt((Global::stageW() - width()) / 2), Global::FLOOR_Y - height());
+    centreAcrossStage(*this);
+    setY(Global::FLOOR_Y - height());
 }

@@ -6,6 +6,7 @@
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/TextField.h"
+#include "widgets/Placing.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void BossWarning::_init() {
 
     _yStart = -toInt(height());
     _yEnd = _yStart + Global::castleY() - ABOVE_CASTLE;
-    setPosition(toInt((Global::stageW() - width()) / 2), _yStart);
+    setY(_yStart);
+    centreAcrossStage(*this);
 }
 
 TextField* BossWarning::_addText(Colour colour) {

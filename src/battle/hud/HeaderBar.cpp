@@ -3,10 +3,10 @@
 #include "data/Layout.h"
 #include "data/ScreenWords.h"
 #include "data/Texts.h"
-#include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "widgets/SparkleArea.h"
+#include "widgets/Placing.h"
 
 namespace {
 
@@ -75,6 +75,6 @@ void HeaderBar::Counter::add(int amount) {
 }
 
 void HeaderBar::_alignTexts() {
-    _score.text->setX(toInt((Global::stageW() - _score.text->width()) / 2));
+    centreAcrossStage(*_score.text);
     _gems.text->setX(Global::stageW() - _gems.text->width() - ICON_SPACE);
 }

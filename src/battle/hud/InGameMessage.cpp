@@ -1,12 +1,11 @@
 #include "battle/hud/InGameMessage.h"
 
 #include "data/EventNames.h"
-#include "data/Layout.h"
 #include "data/ScreenWords.h"
 #include "data/Tuning.h"
-#include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "widgets/Placing.h"
 
 namespace {
 
@@ -45,5 +44,5 @@ void InGameMessage::_init() {
         quad->setPosition(pane.offset - MARGIN, pane.offset - MARGIN);
     }
     bringToFront(text);
-    setPosition(toInt((Global::stageW() - width()) / 2), toInt((Global::STAGEH - height()) / 2));
+    centreOnStage(*this);
 }

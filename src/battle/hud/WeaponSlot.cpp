@@ -4,12 +4,12 @@
 #include "data/Maths.h"
 #include "data/ScreenWords.h"
 #include "data/Weapons.h"
-#include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 #include "widgets/PixelButton.h"
 #include "widgets/SparkleArea.h"
+#include "widgets/Placing.h"
 
 struct WeaponSlot::Look {
     Colour face;
@@ -146,7 +146,7 @@ void WeaponSlot::_loadNextWeapon() {
     // The icon is centred in the square at the top of the slot.
     const double side = _button->width();
     _weaponImage->setTexture("weapons/rock-" + _weapon->id + "-icon");
-    _weaponImage->setPosition(toInt((side - _weaponImage->width()) / 2), toInt((side - _weaponImage->height()) / 2));
+    _weaponImage->setPosition(centredIn(side, _weaponImage->width()), centredIn(side, _weaponImage->height()));
 }
 
 void WeaponSlot::_setLook(const Look& look) {
