@@ -5,8 +5,8 @@
 #include "data/Texts.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
-#include "widgets/SparkleArea.h"
 #include "widgets/Placing.h"
+#include "widgets/SparkleArea.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
 #include "widgets/PixelButton.h"
-#include "widgets/SparkleArea.h"
 #include "widgets/Placing.h"
+#include "widgets/SparkleArea.h"
 
 struct WeaponSlot::Look {
     Colour face;

@@ -63,8 +63,8 @@ TEST(Background, TheMoonFollowsTheLevelAndHidesTheStarsBehindIt) {
         int level;
         std::string_view picture;
         Point place;
-    } moons[] = {{1, "moon1", {12, 160}},    {10, "moon2", {74, 144}},   {49, "moon5", {332, 81}},
-                 {53, "moon6", {364, 84}},   {89, "moon9", {604, 144}},  {90, "moon10", {672, 162}},
+    } moons[] = {{1, "moon1", {12, 160}},     {10, "moon2", {74, 144}},  {49, "moon5", {332, 81}},
+                 {53, "moon6", {364, 84}},    {89, "moon9", {604, 144}}, {90, "moon10", {672, 162}},
                  {120, "moon10", {672, 162}}, {-35, "moon1", {6, 162}}};
     Harness game;
     for (const auto& [level, picture, place] : moons) {

@@ -32,10 +32,12 @@ TEST(Pickup, CoinsAndGemsFlashBeforeTheyVanish) {
     Harness game;
     for (const std::string_view type : {Global::COIN_COPPER, Global::COIN_SILVER, Global::COIN_GOLD}) {
         Coin* coin = game.show<Coin>(type);
-        expectToFlashAndDie(*coin, [&] { coin->updateCoin(); }, 480, 600);
+        expectToFlashAndDie(
+            *coin, [&] { coin->updateCoin(); }, 480, 600);
     }
     Gem* gem = game.show<Gem>();
-    expectToFlashAndDie(*gem, [&] { gem->updateGem(); }, 300, 420);
+    expectToFlashAndDie(
+        *gem, [&] { gem->updateGem(); }, 300, 420);
 }
 
 TEST(FlyingCoin, CarriesItsCoinsValue) {

@@ -17,7 +17,8 @@ TEST(HeaderBar, TheScoreEasesUpwardAndStaysCentred) {
         header->updateHeader(100, 0, 0, false);
         EXPECT_EQ(score->text(), shown);
     }
-    EXPECT_EQ(updatesUntil([&] { header->updateHeader(100, 0, 0, false); }, [&] { return score->text() == "100"; }), 18);
+    EXPECT_EQ(updatesUntil([&] { header->updateHeader(100, 0, 0, false); }, [&] { return score->text() == "100"; }),
+              18);
 
     for (int i = 0; i < 100; ++i)
         header->updateHeader(12345, 0, 0, false);
@@ -69,7 +70,8 @@ TEST(BossWarning, SlidesToTheCastleTopFlashesAndLeaves) {
 TEST(InGameMessage, FadesInWaitsAndExitsOnce) {
     Harness game;
     EventCounter exits(game.stage(), Global::EVENT_EXIT_INGAMEMESSAGE);
-    InGameMessage* message = game.show<InGameMessage>("The fairy has blessed the armoury, and it is long enough to wrap.");
+    InGameMessage* message =
+        game.show<InGameMessage>("The fairy has blessed the armoury, and it is long enough to wrap.");
     const auto update = [&] { message->updateMessage(); };
     EXPECT_EQ(message->width(), 314);
     EXPECT_TRUE(game.overflowingTexts().empty());
