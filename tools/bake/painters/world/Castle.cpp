@@ -6,6 +6,7 @@
 namespace bake {
 namespace {
 
+constexpr int WALL_MIDDLE = 5 * WALL_TILE_PITCH;
 constexpr int POST_SIZE = 40;
 constexpr int POST_SILL = 36;
 constexpr int TOP_GAP_DEPTH = 5; // the archer's window starts just below
@@ -17,7 +18,7 @@ Canvas skyGlaze(const Canvas& picture) {
         const Color color = picture.get(x, y);
         const bool glowing = std::max({color.r, color.g, color.b}) > 215;
         const bool joint = color.r + color.g + color.b < 190;
-        return !color.visible() || glowing || joint ? CLEAR : WHITE.faded(0.16);
+        return !color.visible() || glowing || joint ? CLEAR : WHITE.faded(0.13);
     });
     return glaze;
 }
@@ -62,7 +63,8 @@ void addPosts(Library& library, const Castle& castle, const std::string& prefix)
 void addCastle(Library& library, const Castle& castle) {
     const std::string prefix = "environments/" + castle.id;
     Canvas wall(WALL_WIDTH + 1, WALL_HEIGHT);
-    wall.shade([&](int x, int y) { return castle.wall.get(x % WALL_WIDTH, y); });
+    wall.shade(
+        [&](int x, int y) { return castle.wall.get(wrapped(x + castle.centerpiece - WALL_MIDDLE, WALL_WIDTH), y); });
     for (int tile = 0; tile < WALL_TILES; ++tile)
         addGlazed(library, prefix + "-wall" + std::to_string(tile + 1),
                   wall.cropped(tile * WALL_TILE_PITCH, 0, WALL_TILE_PITCH + 1, WALL_HEIGHT));
@@ -82,9 +84,12 @@ void addCastle(Library& library, const Castle& castle) {
 
 void addFittings(Library& library, Canvas& surface, std::initializer_list<Fitting> fittings) {
     for (const Fitting& fitting : fittings) {
-        const Canvas& piece = library.get(std::string("wall/") + fitting.name);
+        Canvas piece = library.get(std::string("wall/") + fitting.name);
+        // What gives no light takes on the colour of the wall, lest it be mistaken for something that moves.
         if (fitting.light.visible())
             castLight(surface, fitting.x, fitting.y + piece.height() / 2 - 1, 24, fitting.light);
+        else
+            wash(piece, 0, 0, piece.width(), piece.height(), mix(surface.get(fitting.x, fitting.y), SHADOW, 0.2), 0.27);
         mount(surface, piece, fitting.x - piece.width() / 2, fitting.y);
     }
 }

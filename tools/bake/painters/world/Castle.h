@@ -25,6 +25,7 @@ struct Castle {
     Canvas floor;
     Tones trim; // of the defenders' windows
     Arch windows;
+    int centerpiece; // the x in `wall` to show half way between the towers, on a 16:9 stage
 };
 
 void addCastle(Library& library, const Castle& castle);

@@ -28,8 +28,8 @@ void addPlinth(Canvas& surface, const Tones& tones, const Tones& trim, double we
 }
 
 // The head of a stone tower, which oversails its shaft on brackets.
-Canvas stoneTop(const Tones& stone, const Tones& trim, const Bond& bond) {
-    Canvas top = coursedStone(TOP_WIDTH, TOP_HEIGHT, stone, bond, 17);
+Canvas stoneTop(const Tones& trim, const Bond& bond) {
+    Canvas top = coursedStone(TOP_WIDTH, TOP_HEIGHT, trim, bond, 17);
     addLedge(top, 7, 3, trim);
     addLedge(top, TOP_HEIGHT - 4, 4, trim);
     crenellateTop(top, trim);
@@ -66,17 +66,16 @@ void paintFarmKeep(Library& library) {
     addCorbels(wall, 21, 13, trim);
     crenellate(wall, 8, 10, 26, 10, trim);
     addFittings(library, wall,
-                {{"wheat-banner", 58, 36},
-                 {"wheat-banner", 136, 36},
-                 {"wheat-banner", 214, 36},
-                 {"wheat-banner", 292, 36},
+                {{"wheat-banner", 136, 40},
+                 {"wheat-banner", 214, 40},
+                 {"arrow-slit", 62, 44},
                  {"shuttered-window", 175, 48, FIRELIGHT},
-                 {"cat-window", 25, 66, FIRELIGHT},
+                 {"cat-window", 290, 60, FIRELIGHT},
                  {"torch", 97, 84, FIRELIGHT},
                  {"torch", 253, 84, FIRELIGHT},
                  {"arrow-slit", 136, 98},
                  {"arrow-slit", 214, 98},
-                 {"arrow-slit", 292, 98},
+                 {"arrow-slit", 28, 98},
                  {"nest", 253, 41},
                  {"drain", 175, 170},
                  {"mooring-ring", 128, 158},
@@ -87,18 +86,20 @@ void paintFarmKeep(Library& library) {
 
     Canvas tower = stoneTower(stone, trim, bond);
     weather(tower, moss, 34);
-    addFittings(library, tower, {{"arrow-slit", 25, 76}, {"arrow-slit", 25, 146}});
+    addFittings(library, tower, {{"arrow-slit", 25, 88}, {"arrow-slit", 25, 160}});
     addCreeper(library, tower, 12, 60);
     addWeeds(tower, grass, 2);
 
     const Tones earth{0x1b1420, 0x21171f, 0x2a1c20, 0x2f1f21, 0x362422, 0x402a24};
-    addCastle(library, {"castle1", wall, tower, stoneTop(trim, trim, bond), turf(grass, earth, 1), trim, Arch::ROUND});
+    Canvas top = stoneTop(trim, bond);
+    addFittings(library, top, {{"tower-window", 30, 18}});
+    addCastle(library, {"castle1", wall, tower, top, turf(grass, earth, 1), trim, Arch::ROUND, 175});
 }
 
 // A fortified abbey on the moor, with a blind arcade and more graves than monks.
 void paintAbbey(Library& library) {
-    const Tones stone{0x241c3a, 0x352b52, 0x473c68, 0x504474, 0x5d5083, 0x766a9c};
-    const Tones trim{0x2a2340, 0x433a60, 0x595078, 0x675f88, 0x7b749a, 0xa39fba};
+    const Tones stone{0x2a2342, 0x3c345a, 0x4f4772, 0x594f7e, 0x665c8c, 0x8078a4};
+    const Tones trim{0x302a48, 0x494268, 0x615b82, 0x706b92, 0x8582a4, 0xacabc2};
     const Tones heath{0x2f2a48, 0x4a4a5c, 0x66726c, 0x9a78a8};
     const Color damp = rgb(0x1a4048), ghostLight = rgb(0x3fdfb0), glassLight = rgb(0xc86ad8);
     const Bond bond{10, 15, 26, 0.9};
@@ -146,11 +147,13 @@ void paintAbbey(Library& library) {
 
     Canvas tower = stoneTower(stone, trim, bond);
     weather(tower, damp, 44);
-    addFittings(library, tower, {{"gargoyle", 25, 57}, {"arrow-slit", 25, 140}});
+    addFittings(library, tower, {{"gargoyle", 25, 56}, {"arrow-slit", 25, 90}, {"skull-niche", 25, 162}});
     addWeeds(tower, heath, 4);
 
     const Tones peat{0x14101f, 0x181325, 0x1e182d, 0x221b33, 0x282039, 0x302744};
-    addCastle(library, {"castle2", wall, tower, stoneTop(trim, trim, bond), turf(heath, peat, 2), trim, Arch::POINTED});
+    Canvas top = stoneTop(trim, bond);
+    addFittings(library, top, {{"lancet", 30, 13}});
+    addCastle(library, {"castle2", wall, tower, top, turf(heath, peat, 2), trim, Arch::POINTED, 204});
 }
 
 // A beam right across, with its pegs.
@@ -162,8 +165,8 @@ void addRail(Library& library, Canvas& surface, int y, const Tones& timber) {
 
 // A hunters' fort in the mountains: a stockade on a bank of mossy boulders.
 void paintHillFort(Library& library) {
-    const Tones stone{0x25282f, 0x383f44, 0x495354, 0x535e5c, 0x626d67, 0x7d8778};
-    const Tones timber{0x2a1a1e, 0x402823, 0x553528, 0x66422c, 0x7c5233, 0xa06e42};
+    const Tones stone{0x2c2f39, 0x40464e, 0x525a60, 0x5c6568, 0x6b7473, 0x868e84};
+    const Tones timber{0x33201f, 0x4a2f27, 0x5d3c2c, 0x6d4830, 0x805737, 0xa67646};
     const Tones oak{0x2f1c1c, 0x53321f, 0x66402a, 0x7c5030, 0x96633a, 0xbf8a52};
     const Tones ferns{0x1f4038, 0x2f6046, 0x4c8446, 0xa08c48};
     const Color moss = rgb(0x2f5236);
@@ -184,11 +187,11 @@ void paintHillFort(Library& library) {
                  {"timber-window", 224, 44, FIRELIGHT},
                  {"antlers", 146, 34},
                  {"crossed-axes", 146, 54},
-                 {"round-shield", 29, 17},
-                 {"round-shield", 107, 17},
-                 {"round-shield", 185, 17},
-                 {"round-shield", 263, 17},
-                 {"owl-hole", 286, 48},
+                 {"kite-shield", 29, 25},
+                 {"pelt", 107, 26},
+                 {"pelt", 185, 26},
+                 {"kite-shield", 263, 25},
+                 {"owl-hole", 292, 48},
                  {"lantern", 107, 93, FIRELIGHT},
                  {"lantern", 263, 93, FIRELIGHT},
                  {"arrow-slit", 185, 112},
@@ -204,15 +207,16 @@ void paintHillFort(Library& library) {
         mount(tower, stockade(7, TOWER_HEIGHT, oak, 7, x), x, 0);
     for (const int y : {TOP_HEIGHT + 8, 125})
         addRail(library, tower, y, oak);
-    addFittings(library, tower, {{"antlers", 25, 72}, {"arrow-slit", 25, 150}});
+    addFittings(library, tower, {{"arrow-slit", 25, 88}, {"arrow-slit", 25, 160}});
     addWeeds(tower, ferns, 6);
 
     Canvas top = stockade(TOP_WIDTH, TOP_HEIGHT, oak, 6, 9);
     for (const int y : {10, TOP_HEIGHT - 6})
         addRail(library, top, y, oak);
+    addFittings(library, top, {{"antlers", 30, 21}});
 
     const Tones rock{0x14141c, 0x191a21, 0x1f2228, 0x23272c, 0x292e32, 0x32383a};
-    addCastle(library, {"castle3", wall, tower, top, turf(ferns, rock, 3), oak, Arch::SHOULDERED});
+    addCastle(library, {"castle3", wall, tower, top, turf(ferns, rock, 3), oak, Arch::SHOULDERED, 146});
 }
 
 // A band of blue tiles with gold lozenges, between two ledges.
@@ -254,14 +258,15 @@ void paintPalace(Library& library) {
     addCreeper(library, wall, 250, 60, "wall/rose");
 
     Canvas tower = stoneTower(brick, trim, bond);
-    addFittings(library, tower, {{"crest", 25, 64}, {"arrow-slit", 25, 140}});
-    Canvas top = stoneTop(trim, trim, {8, 15, 15, 0.1});
+    addFittings(library, tower, {{"crest", 25, 60}, {"arrow-slit", 25, 90}, {"arrow-slit", 25, 160}});
+    Canvas top = stoneTop(trim, {8, 15, 15, 0.1});
+    addFittings(library, top, {{"twin-window", 30, 16}});
     addFrieze(library, top, TOP_HEIGHT - 12, trim);
 
     const Tones cobbles{0x17121f, 0x1d1726, 0x262030, 0x2b2435, 0x322a3c, 0x3c3346};
     Canvas street = fieldstone(FLOOR_WIDTH, FLOOR_HEIGHT, cobbles, 5, 4);
     addLedge(street, 0, 4, footing);
-    addCastle(library, {"castle4", wall, tower, top, street, trim, Arch::ROUND});
+    addCastle(library, {"castle4", wall, tower, top, street, trim, Arch::ROUND, 175});
 }
 
 const RegisterPainter FARM_KEEP(paintFarmKeep);

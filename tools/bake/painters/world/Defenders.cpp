@@ -14,13 +14,13 @@ constexpr int WRECK_FRAMES = 6;
 // A ripple runs out along the cloth, and the slope of each fold lights or shades it.
 Canvas flag(Library& library, const Canvas& cloth, int frame) {
     const Palette& palette = library.palette();
-    const Swap lit = palette.swap("ryum", "RYyr"), shaded = palette.swap("ryum", "muUM");
+    const Swap lit = palette.swap("ryum", "RYyr"), shaded = palette.swap("ryum", "muuM");
     Canvas picture(19, 50);
     for (int x = 0; x < cloth.width(); ++x) {
-        const double phase = x * 0.55 - frame * 2 * PI / FLAG_FRAMES;
-        const int lift = int(std::lround(std::sin(phase) * std::min(1.7, x * 0.3)));
-        const double slope = x < 2 ? 0 : std::cos(phase);
-        const Swap light = slope > 0.75 ? shaded : slope < -0.85 ? lit : Swap{};
+        const double phase = x * 0.42 - frame * 2 * PI / FLAG_FRAMES;
+        const int lift = int(std::lround(std::sin(phase) * x * x * 0.011));
+        const double slope = x < 3 ? 0 : std::cos(phase);
+        const Swap light = slope > 0.8 ? shaded : slope < -0.92 ? lit : Swap{};
         picture.blit(cloth.cropped(x, 0, 1, cloth.height()), 4 + x, 6 + lift, {.swap = light});
     }
     picture.fill(2, 4, 1, 46, palette['T']);

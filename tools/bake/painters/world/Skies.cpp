@@ -20,40 +20,49 @@ struct Sky {
     int streaks;
 };
 
-// A heaped cloud on a flat base.
+// A heaped cloud on a flat base: a row of low billows in front of a few great ones.
 Canvas heapCloud(int width, const Tones& tones, Rng& rng) {
     const int height = width / 2;
-    Canvas cloud(width + 8, height);
-    for (const double rank : {1.0, 0.6}) {
-        std::vector<Puff> puffs;
-        for (double x = width * 0.9; x > width * 0.12;) {
-            const double swell = std::pow(std::sin(PI * x / width), 2);
-            const double radius = 3 + width * 0.14 * swell * rng.real(0.6, 1.1) * rank;
-            puffs.push_back(
-                {x + 4, height - radius * 0.4 - (rank - 0.6) * swell * width * rng.real(0.2, 0.45), radius});
-            x -= radius * rng.real(0.8, 1.2);
+    const double summit = rng.real(0.3, 0.7);
+    Canvas cloud(width + 16, height);
+    for (const double rank : {1.0, 0.55, 0.1}) {
+        Canvas billows(cloud.width(), height);
+        const double from = summit * rank * 0.75, to = 1 - (1 - summit) * rank * 0.75;
+        for (double along = from; along < to;) {
+            const double swell = std::sin(PI * (0.1 + 0.8 * (along - from) / (to - from)));
+            const double radius = 2 + width * (0.06 + rank * 0.05) * swell * rng.real(0.6, 1.2);
+            const double y = height - 2 - rank * width * (0.1 + swell * rng.real(0.06, 0.16));
+            billows.ellipse(8 + along * width, y, radius * 1.3, radius, WHITE);
+            billows.fill(int(8 + along * width - radius), int(y), int(radius * 2), height, WHITE);
+            along += radius * 1.3 / width;
         }
-        paintPuffs(cloud, puffs, tones, 0.5);
+        const auto inside = [&](int x, int y) { return billows.nearest(x, y).visible(); };
+        cloud.shade([&](int x, int y) {
+            if (!inside(x, y))
+                return cloud.get(x, y);
+            const int rim = 3 + width / 28 + int(valueNoise(x / 5.0, y / 4.0, width) * 4);
+            if (y > height - 3 - valueNoise(x / 11.0, 0, width) * 4)
+                return tones[0];
+            const bool lit = !inside(x - rim / 2, y - rim) || (rank == 1 && !inside(x - rim, y - rim * 2));
+            return tones[lit ? (inside(x + 2, y) ? 3 : 2) : inside(x + rim, y - 1) ? 2 : 1];
+        });
     }
-    for (int x = 0; x < cloud.width(); ++x)
-        wash(cloud, x, height - 2 - int(valueNoise(x / 9.0, 0, width) * 3), 1, height, tones[0], 1);
     return cloud;
 }
 
-// A long, ragged bar, lit from below by a low sun.
-Canvas streakCloud(int width, Color body, Color lit, Rng& rng) {
-    Canvas shape(width, 22);
-    for (int wisp = 0; wisp < 9; ++wisp) {
-        const double length = width * rng.real(0.1, 0.3);
-        const double x = rng.real(length, width - length);
-        const double y = 14 - rng.real(-0.4, 1) * 9 * std::sin(PI * x / width);
-        shape.ellipse(x, y, length, 1 + length * rng.real(0.02, 0.08), WHITE);
-    }
-    Canvas cloud(width, shape.height());
+// A long, ragged bank, lit from below by a low sun. The tones run from its thin fringe to its lit underside.
+Canvas streakCloud(int width, const Tones& tones, unsigned seed) {
+    constexpr int HEIGHT = 36;
+    const auto density = [&](int x, int y) {
+        const double u = x * 2.0 / width - 1, v = (y - 22.0) / (y < 22 ? 20 : 11);
+        return fractalNoise((x + y * 2) / 38.0, y / 5.5, seed, 3) - 0.26 - (u * u + v * v) * 0.55;
+    };
+    Canvas cloud(width, HEIGHT);
     cloud.shade([&](int x, int y) {
-        if (!shape.get(x, y).visible())
-            return CLEAR;
-        return !shape.get(x, y + 1).visible() ? lit : !shape.get(x + 3, y + 3).visible() ? mix(body, lit, 0.45) : body;
+        const double here = density(x, y);
+        if (here < 0)
+            return here > -0.07 ? tones[0] : CLEAR;
+        return tones[density(x + 1, y + 2) < 0 ? 3 : density(x + 3, y + 5) < 0 ? 2 : 1];
     });
     return cloud;
 }
@@ -71,17 +80,19 @@ Canvas paintSky(const Sky& sky, unsigned seed) {
     double across = rng.next();
     const auto nextX = [&] { return int((across = std::fmod(across + 0.618, 1.0)) * SKY_WIDTH); };
     for (int streak = 0; streak < sky.streaks; ++streak) {
-        const int y = 58 + streak * 200 / sky.streaks;
-        const Color behind = air.banded(0, 0, (y + 12) / HORIZON);
-        const Color lit = mix(behind, sky.cloudLit, 0.4 + y / 500.0);
-        const int width = rng.between(110, 220);
-        blitWrapped(picture, streakCloud(width, mix(behind, sky.cloudShaded, 0.55), lit, rng), nextX(), y);
+        const int y = 46 + streak * 190 / sky.streaks;
+        const Color behind = air.banded(0, 0, (y + 20) / HORIZON);
+        const Color lit = mix(behind, sky.cloudLit, 0.2 + y / 330.0);
+        const Color body = mix(mix(behind, sky.heaps > 0 ? lit : sky.cloudShaded, 0.55), lit, 0.15);
+        const Tones tones({body.faded(0.45), body, mix(body, lit, 0.45), lit});
+        const int width = rng.between(170, 300);
+        blitWrapped(picture, streakCloud(width, tones, seed * 16 + streak), nextX(), y);
     }
     for (int heap = 0; heap < sky.heaps; ++heap) {
-        const int base = 255 - heap * 180 / sky.heaps;
+        const int base = 240 - heap * 170 / sky.heaps;
         const Color behind = air.banded(0, 0, base / HORIZON);
         const Color shaded = mix(sky.cloudShaded, behind, 0.35), lit = mix(sky.cloudLit, behind, base / 900.0);
-        const Tones tones({shaded, mix(shaded, lit, 0.55), lit, lit});
+        const Tones tones({shaded, mix(shaded, lit, 0.3), mix(shaded, lit, 0.62), lit});
         const int width = heap % 2 == 0 ? rng.between(100, 140) : rng.between(50, 80);
         blitStanding(picture, heapCloud(width, tones, rng), nextX(), base);
     }

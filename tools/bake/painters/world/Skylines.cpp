@@ -22,8 +22,11 @@ struct Ridge {
         const double along = double(x) * hills / PIECE_WIDTH;
         if (!craggy)
             return height + int((fractalNoise(along, 0, seed, 2, hills) - 0.5) * 2 * swing);
-        const double peak = 1 - std::abs(std::fmod(along + seed * 0.37, 1.0) * 2 - 1);
-        return height + int((peak * 1.4 + fractalNoise(along * 3, 0, seed, 3, hills * 3) - 1.2) * swing);
+        const auto teeth = [&](int count) {
+            return 1 - std::abs(std::fmod(along * count / hills + seed * 0.37, 1.0) * 2 - 1);
+        };
+        const double peak = teeth(1) * 0.8 + teeth(hills) * 0.6 + teeth(7) * 0.17;
+        return height + int((peak + fractalNoise(along * 6, 0, seed, 2, hills * 6) * 0.22 - 0.95) * swing);
     }
 };
 
@@ -71,8 +74,8 @@ void addRidge(Canvas& land, const Ridge& ridge, const Tones& tones, unsigned see
             if (ridge.craggy) {
                 const int from = wrapped(x + int((valueNoise(x / 12.0, y / 5.0, seed, 12) - 0.5) * depth), PIECE_WIDTH);
                 const bool lit = ridge.at(from + 4, seed) > ridge.at(wrapped(from - 4, PIECE_WIDTH), seed);
-                const bool snow = altitude > ridge.height - 4 + valueNoise(x / 3.0, y / 12.0, seed, 48) * 14;
-                land.set(x, y, snow ? grey(lit ? 255 : 222) : tones[lit ? 1 : 0]);
+                const bool snow = altitude > ridge.height - 14 + valueNoise(x / 3.0, y / 12.0, seed, 48) * 14;
+                land.set(x, y, snow ? grey(lit ? 255 : 226) : tones[lit ? 2 : 0]);
                 continue;
             }
             if (depth > 4 && valueNoise(x / 24.0, (depth + y) / 7.0, seed, 6) > 0.62)
@@ -80,6 +83,17 @@ void addRidge(Canvas& land, const Ridge& ridge, const Tones& tones, unsigned see
             land.set(x, y, tones[level]);
         }
     }
+}
+
+// A bank of mist, thickest at `altitude` and below, which parts one rank of hills from the next.
+void addMist(Canvas& land, int altitude) {
+    const Tones mist({CLEAR, WHITE.faded(0.14), WHITE.faded(0.28), WHITE.faded(0.42)});
+    land.shade([&](int x, int y) {
+        const double drift = valueNoise(x / 36.0, y / 4.0, altitude, PIECE_WIDTH / 36) * 0.5;
+        const double thickness = 0.8 + drift - (land.height() - y - altitude) / 22.0;
+        const Color color = land.get(x, y);
+        return color.visible() ? mist.banded(x, y, thickness, 0.3).over(color) : color;
+    });
 }
 
 struct Piece {
@@ -102,30 +116,34 @@ struct Piece {
 
     void addHouses(Canvas& land, int altitude, double shade) const {
         Rng rng(seed() + altitude);
-        for (int x = 0; x < PIECE_WIDTH; x += rng.between(9, 13)) {
-            Canvas house = library.get(rng.chance(0.2) ? "far/turret" : country.houses);
+        for (int x = 0; x < PIECE_WIDTH; x += rng.between(13, 22)) {
+            Canvas house = library.get(rng.chance(0.12)  ? "far/turret"
+                                       : rng.chance(0.5) ? "far/cottage"
+                                                         : country.houses);
             wash(house, 0, 0, house.width(), house.height(), grey(0), shade);
+            land.fill(x - 9, land.height() - altitude, 22, altitude, grey(int(190 - shade * 160)));
             blitStanding(land, house, x, land.height() - altitude + rng.between(0, 4));
         }
     }
 
     Canvas far() const {
         Canvas land(PIECE_WIDTH, FAR_HEIGHT);
-        addRidge(land, country.distance, greys(country.distance.craggy ? 216 : 238), seed());
-        addRidge(land, country.middle, greys(186), seed() + 20);
-        addWoods(land, country.middle, seed() + 20, 13, greys(166));
+        addRidge(land, country.distance, greys(country.distance.craggy ? 208 : 238), seed());
+        addRidge(land, country.middle, greys(200), seed() + 20);
+        addWoods(land, country.middle, seed() + 20, 13, greys(178));
         if (main)
             for (const auto& [name, x] : side().far) {
                 Canvas landmark = library.get(name);
-                wash(landmark, 0, 0, landmark.width(), landmark.height(), grey(0), 0.14);
+                wash(landmark, 0, 0, landmark.width(), landmark.height(), grey(0), 0.08);
                 blitStanding(land, landmark, place(x), FAR_HEIGHT - country.middle.at(place(x), seed() + 20) + 4);
             }
         if (country.houses)
             for (const int row : {1, 2, 3})
-                addHouses(land, country.middle.height - 4 - row * 9, 0.15 + row * 0.06);
+                addHouses(land, country.middle.height - 6 - row * 13, row * 0.08);
         const Ridge foot{36, 10, 2};
-        addRidge(land, foot, greys(140), seed() + 40);
-        addWoods(land, foot, seed() + 40, 22, greys(122));
+        addMist(land, foot.height);
+        addRidge(land, foot, greys(150), seed() + 40);
+        addWoods(land, foot, seed() + 40, 22, greys(136));
         return land;
     }
 
@@ -158,11 +176,11 @@ void paintSkylines(Library& library) {
     using enum Tree;
     const Country countries[] = {
         {"castle1",
-         {104, 20, 2},
-         {72, 14, 2},
+         {92, 16, 2},
+         {80, 12, 2},
          OAK,
          7,
-         {0x16282c, 0x1e3c34, 0x2b5438, 0x42703c},
+         {0x15232b, 0x1b3432, 0x264836, 0x39603a},
          "near/fence",
          nullptr,
          {{{"far/windmill", 42}, {"far/cottage", 74}},
@@ -170,8 +188,8 @@ void paintSkylines(Library& library) {
           {{OAK, 96, 70}}},
          {{{"far/chapel", 38}, {"far/cottage", 62}}, {{"near/cottage", 44}}, {{POPLAR, 78, 58}, {OAK, 108, 60}}}},
         {"castle2",
-         {92, 22, 3},
-         {70, 16, 2},
+         {90, 16, 3},
+         {84, 12, 2},
          DEAD,
          4,
          {0x171326, 0x231e38, 0x342e4c, 0x4a4462},
@@ -179,13 +197,13 @@ void paintSkylines(Library& library) {
          nullptr,
          {{{"far/abbey", 44}, {"far/gibbet", 112}},
           {{"near/cross", 28}, {"near/headstone", 46}, {"near/headstone", 98}},
-          {{DEAD, 74, 92}}},
+          {{DEAD, 92, 76}}},
          {{{"far/tor", 62}, {"far/gibbet", 30}},
           {{"near/crypt", 42}, {"near/cross", 68}, {"near/headstone", 112}},
-          {{DEAD, 90, 80}}}},
+          {{DEAD, 96, 70}}}},
         {"castle3",
-         {118, 36, 2, true},
-         {66, 16, 2},
+         {120, 44, 3, true},
+         {70, 16, 2},
          PINE,
          34,
          {0x101f28, 0x173234, 0x204840, 0x32624c},
@@ -198,11 +216,11 @@ void paintSkylines(Library& library) {
           {{"near/boulder", 84}, {"near/toadstools", 44}},
           {{PINE, 28, 56}, {PINE, 96, 62}, {PINE, 70, 82}, {PINE, 118, 90}}}},
         {"castle4",
-         {98, 14, 2},
-         {78, 6, 1},
+         {86, 12, 2},
+         {90, 8, 1},
          POPLAR,
          4,
-         {0x18222f, 0x1e363a, 0x284e46, 0x3a6a50},
+         {0x18202d, 0x1c3036, 0x244440, 0x345c48},
          "near/balustrade",
          "far/townhouse",
          {{{"far/cathedral", 46}, {"far/turret", 92}},

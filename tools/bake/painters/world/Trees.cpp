@@ -67,8 +67,8 @@ Canvas paintTree(Tree kind, int height, const Tones& tones, unsigned seed) {
     const Point root{size, size};
     switch (kind) {
     case Tree::OAK:
-        growLimb(tree, root, 0, size * 0.26, size / 9, tones, rng);
-        addCrown(tree, {size, size * 0.42}, size * 0.42, size * 0.34, tones, rng);
+        growLimb(tree, root, 0, size * 0.2, size / 9, tones, rng);
+        addCrown(tree, {size, size * 0.46}, size * 0.42, size * 0.34, tones, rng);
         break;
     case Tree::PINE: addPine(tree, tones, seed); break;
     case Tree::DEAD: growLimb(tree, root, 0, size * 0.33, size / 11, tones, rng); break;
