@@ -48,6 +48,7 @@ struct Recess {
     std::string_view button;
     int x, y, width, height;
     std::string_view edge;
+    char floor = 'K';
 };
 
 constexpr Recess RECESSES[] = {
@@ -56,7 +57,7 @@ constexpr Recess RECESSES[] = {
     {"button-specialweapon-disabled", 7, 29, 56, 56, "114"}, // the same
     {"levelicon", 7, 0, 36, 12, "Bbb"},                      // the caption
     {"weaponicon-silver", 6, 40, 38, 9, "qqQ"},              // the weapon's name
-    {"slotweapon-button", 3, 31, 34, 26, "NNb"},             // name, charge and cost
+    {"slotweapon-button", 3, 31, 34, 26, "kkb", 'k'},        // name, charge and cost
 };
 
 char plankTone(std::string_view tones, int x, int y) {
@@ -95,7 +96,7 @@ Canvas paintFace(Library& library, const Button& button, bool down) {
     for (const Recess& recess : RECESSES)
         if (recess.button == button.name) {
             const Canvas shape(recess.width, recess.height, WHITE);
-            face.blit(Relief(library.palette(), shape).ring(recess.edge).fill('K'), recess.x, recess.y);
+            face.blit(Relief(library.palette(), shape).ring(recess.edge).fill(recess.floor), recess.x, recess.y);
         }
     if (button.stud)
         blitInCorners(face, library.get(button.stud), 0);
