@@ -87,7 +87,7 @@ Canvas bow(Library& library, const Pose& pose, bool broken) {
     addLimbs(picture, limb, x, 0);
     if (broken) {
         picture.blit(library.get("crossbow/bandage"), x, 7);
-        picture.blit(library.get("crossbow/crack"), x, 21);
+        picture.blit(library.get("crossbow/bandage"), x, 20, {.flipY = true});
     }
     if (pose.arrowX)
         picture.blit(library.get("bow/arrow"), *pose.arrowX, 14);
@@ -100,7 +100,7 @@ Canvas bow(Library& library, const Pose& pose, bool broken) {
 }
 
 // Chips fly from the middle and are gone by the last frame.
-void addSplinters(Canvas& picture, const Palette& palette, Point from, int frame) {
+void addSplinters(Canvas& picture, Library& library, Point from, int frame) {
     if (frame == WRECK_FRAMES - 1)
         return;
     Rng rng(3);
@@ -108,10 +108,11 @@ void addSplinters(Canvas& picture, const Palette& palette, Point from, int frame
         const double angle = chip * PI / 6, distance = (frame + 1) * rng.real(1.8, 3.6);
         const int x = int(from.x + std::cos(angle) * distance);
         const int y = int(from.y + std::sin(angle) * distance + frame * frame * 0.3);
-        picture.fill(x, y, 1 + chip % 2, 2 - chip % 2, palette["tTB"[chip % 3]]);
+        picture.fill(x, y, 1 + chip % 2, 2 - chip % 2, library.palette()["tTB"[chip % 3]]);
     }
     if (frame < 2)
-        picture.disc(from.x, from.y, 5 - frame * 2, palette['Y']);
+        blitAround(picture, library.get("particles/simple-particle-star" + std::to_string(5 - frame * 2)), int(from.x),
+                   int(from.y));
 }
 
 Canvas crossbowWreck(Library& library, int frame) {
@@ -123,16 +124,20 @@ Canvas crossbowWreck(Library& library, int frame) {
     picture.blitRotated(front, {12, 12}, {11, 20 + fall * 9}, -35 * fall);
     picture.blit(library.get("crossbow/wreck-back"), 20, 16 + int(fall * 11));
     picture.outline(SHADOW);
-    addSplinters(picture, library.palette(), {20, 20}, frame);
+    addSplinters(picture, library, {20, 20}, frame);
     return picture;
 }
 
+// His bow snaps, and he slams the shutters.
 Canvas bowWreck(Library& library, int frame) {
     Canvas picture(24, 32);
     addLimbs(picture, library.get("bow/limb-stump"), 1, 0);
-    picture.blit(library.get("bow/hand"), 1, 14);
     picture.outline(SHADOW);
-    addSplinters(picture, library.palette(), {8, 16}, frame);
+    const Canvas& shutter = library.get("bow/shutter");
+    const int shown = shutter.height() * frame / (WRECK_FRAMES - 1);
+    if (shown > 0)
+        addLimbs(picture, shutter.cropped(0, 0, shutter.width(), shown), 0, shutter.height() - shown);
+    addSplinters(picture, library, {8, 16}, frame);
     return picture;
 }
 

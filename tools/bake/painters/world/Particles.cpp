@@ -34,9 +34,9 @@ constexpr Kind KINDS[] = {
     {"ice", Shape::CHUNK, "cCW"},
     {"icepowder", Shape::DROP, "CXW"},
     {"balloon", Shape::SCRAP, "mrR"},
-    {"propeller", Shape::SPLINTER, "bBx"},
-    {"parachute1", Shape::SCRAP, "Ttw"},
-    {"parachute2", Shape::SCRAP, "vpP"},
+    {"propeller", Shape::SPLINTER, "mrw"},
+    {"parachute1", Shape::SCRAP, "mrw"},
+    {"parachute2", Shape::SCRAP, "acy"},
     {"fairy", Shape::GLINT, "iIW"},
     {"spike", Shape::SPLINTER, "qxX"},
     {"spark", Shape::GLINT, "cCW"},
@@ -75,7 +75,7 @@ Canvas particle(const Palette& palette, const Kind& kind, int size) {
         return picture;
     }
     // Only the larger solids have room for an outline.
-    const int margin = size >= 6 && kind.shape != Shape::DROP;
+    const int margin = size >= 6 && kind.shape != Shape::DROP && kind.shape != Shape::SCRAP;
     const double span = size - 2 * margin;
     Canvas shape(size, size);
     if (kind.shape == Shape::DROP) {

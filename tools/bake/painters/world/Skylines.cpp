@@ -17,11 +17,13 @@ struct Ridge {
     int height, swing; // pixels above the floor, and either way from that
     int hills;         // to a piece
     bool craggy = false;
+    int knoll = 0, knollX = 0; // one broad rise, for the landmarks to stand on
 
     int at(int x, unsigned seed) const {
         const double along = double(x) * hills / PIECE_WIDTH;
+        const double rise = knoll * std::cos((x - knollX) * 2 * PI / PIECE_WIDTH);
         if (!craggy)
-            return height + int((fractalNoise(along, 0, seed, 2, hills) - 0.5) * 2 * swing);
+            return height + int(rise + (fractalNoise(along, 0, seed, 2, hills) - 0.5) * 2 * swing);
         const auto teeth = [&](int count) {
             return 1 - std::abs(std::fmod(along * count / hills + seed * 0.37, 1.0) * 2 - 1);
         };
@@ -72,7 +74,8 @@ void addRidge(Canvas& land, const Ridge& ridge, const Tones& tones, unsigned see
             const int depth = y - top, altitude = land.height() - y;
             int level = depth < 2 ? 3 : 2;
             if (ridge.craggy) {
-                const int from = wrapped(x + int((valueNoise(x / 12.0, y / 5.0, seed, 12) - 0.5) * depth), PIECE_WIDTH);
+                const int from =
+                    wrapped(x + int((valueNoise(0, y / 6.0, seed) - 0.5) * std::min(depth, 14)), PIECE_WIDTH);
                 const bool lit = ridge.at(from + 4, seed) > ridge.at(wrapped(from - 4, PIECE_WIDTH), seed);
                 const bool snow = altitude > ridge.height - 14 + valueNoise(x / 3.0, y / 12.0, seed, 48) * 14;
                 land.set(x, y, snow ? grey(lit ? 255 : 226) : tones[lit ? 2 : 0]);
@@ -128,18 +131,21 @@ struct Piece {
 
     Canvas far() const {
         Canvas land(PIECE_WIDTH, FAR_HEIGHT);
-        addRidge(land, country.distance, greys(country.distance.craggy ? 208 : 238), seed());
-        addRidge(land, country.middle, greys(200), seed() + 20);
-        addWoods(land, country.middle, seed() + 20, 13, greys(178));
+        Ridge distance = country.distance, middle = country.middle;
+        distance.knollX = place(108);
+        middle.knollX = place(44);
+        addRidge(land, distance, greys(country.distance.craggy ? 208 : 238), seed());
+        addRidge(land, middle, greys(200), seed() + 20);
+        addWoods(land, middle, seed() + 20, 13, greys(178));
         if (main)
             for (const auto& [name, x] : side().far) {
                 Canvas landmark = library.get(name);
                 wash(landmark, 0, 0, landmark.width(), landmark.height(), grey(0), 0.08);
-                blitStanding(land, landmark, place(x), FAR_HEIGHT - country.middle.at(place(x), seed() + 20) + 4);
+                blitStanding(land, landmark, place(x), FAR_HEIGHT - middle.at(place(x), seed() + 20) + 4);
             }
         if (country.houses)
             for (const int row : {1, 2, 3})
-                addHouses(land, country.middle.height - 6 - row * 13, row * 0.08);
+                addHouses(land, middle.height - 10 - row * 13, row * 0.08);
         const Ridge foot{36, 10, 2};
         addMist(land, foot.height);
         addRidge(land, foot, greys(150), seed() + 40);
@@ -176,8 +182,8 @@ void paintSkylines(Library& library) {
     using enum Tree;
     const Country countries[] = {
         {"castle1",
-         {92, 16, 2},
-         {80, 12, 2},
+         {90, 12, 2, false, 12},
+         {74, 8, 2, false, 11},
          OAK,
          7,
          {0x15232b, 0x1b3432, 0x264836, 0x39603a},
@@ -188,8 +194,8 @@ void paintSkylines(Library& library) {
           {{OAK, 96, 70}}},
          {{{"far/chapel", 38}, {"far/cottage", 62}}, {{"near/cottage", 44}}, {{POPLAR, 78, 58}, {OAK, 108, 60}}}},
         {"castle2",
-         {90, 16, 3},
-         {84, 12, 2},
+         {88, 20, 4, false, 14},
+         {76, 12, 4, false, 17},
          DEAD,
          4,
          {0x171326, 0x231e38, 0x342e4c, 0x4a4462},
@@ -216,8 +222,8 @@ void paintSkylines(Library& library) {
           {{"near/boulder", 84}, {"near/toadstools", 44}},
           {{PINE, 28, 56}, {PINE, 96, 62}, {PINE, 70, 82}, {PINE, 118, 90}}}},
         {"castle4",
-         {86, 12, 2},
-         {90, 8, 1},
+         {86, 12, 2, false, 12},
+         {86, 4, 1, false, 8},
          POPLAR,
          4,
          {0x18202d, 0x1c3036, 0x244440, 0x345c48},
