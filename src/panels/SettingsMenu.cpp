@@ -14,6 +14,7 @@ constexpr int HEIGHT = 200;
 constexpr Point FIRST_ROW{165, 44};
 constexpr Point ROW_PITCH{0, 50};
 constexpr int BUTTON_SIZE = 34;
+constexpr Colour BUTTON_TINT = 0xE8CC9C;
 constexpr int LABEL_WIDTH = 130;
 constexpr int LABEL_GAP = 14;
 constexpr int VALUE_WIDTH = 44;
@@ -39,16 +40,14 @@ void SettingsMenu::_init() {
 TextField* SettingsMenu::_addVolumeRow(Point origin, std::string_view label, void (*decrease)(), void (*increase)()) {
     _addRowLabel(origin, label, Global::ALAGARDFONT);
     const Rect value{origin.x + BUTTON_SIZE, origin.y, VALUE_WIDTH, BUTTON_SIZE};
-    _addButton("button-small", "minus-small", [=, this] { _changeVolume(decrease); })->setPosition(origin);
-    _addButton("button-small", "plus-small", [=, this] {
-        _changeVolume(increase);
-    })->setPosition(value.right(), value.y);
+    _addRowButton(origin, "minus-small", [=, this] { _changeVolume(decrease); });
+    _addRowButton({value.right(), value.y}, "plus-small", [=, this] { _changeVolume(increase); });
     return _addText(value, "", Global::ALAGARDOUTLINEDFONT);
 }
 
 void SettingsMenu::_addBloodRow(Point origin) {
     _addRowLabel(origin, "Blood", Global::ALAGARDOUTLINEDFONT);
-    _addButton("button-small", "blood-small", [this] { _toggleBlood(); })->setPosition(origin);
+    _addRowButton(origin, "blood-small", [this] { _toggleBlood(); });
     const Rect value{origin.x + BUTTON_SIZE, origin.y, VALUE_WIDTH + BUTTON_SIZE, BUTTON_SIZE};
     _bloodValue = _addText(value, "", Global::ALAGARDOUTLINEDFONT);
 }
@@ -56,6 +55,12 @@ void SettingsMenu::_addBloodRow(Point origin) {
 void SettingsMenu::_addRowLabel(Point origin, std::string_view label, std::string_view font) {
     const Rect field{origin.x - LABEL_GAP - LABEL_WIDTH, origin.y, LABEL_WIDTH, BUTTON_SIZE};
     _addText(field, label, font)->setAlign(HAlign::Right);
+}
+
+void SettingsMenu::_addRowButton(Point corner, std::string_view icon, Action onClick) {
+    PixelButton* button = _addButton("button-small", icon, std::move(onClick));
+    button->setPosition(corner);
+    button->tintColour(BUTTON_TINT);
 }
 
 void SettingsMenu::_changeVolume(void (*change)()) {

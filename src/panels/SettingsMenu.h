@@ -13,6 +13,7 @@ private:
     TextField* _addVolumeRow(Point origin, std::string_view label, void (*decrease)(), void (*increase)());
     void _addBloodRow(Point origin);
     void _addRowLabel(Point origin, std::string_view label, std::string_view font);
+    void _addRowButton(Point corner, std::string_view icon, Action onClick);
     void _changeVolume(void (*change)());
     void _toggleBlood();
     void _showValues();

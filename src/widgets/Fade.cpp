@@ -14,7 +14,12 @@ Quad* addBlack(Sprite& host, double alpha) {
 } // namespace
 
 Quad* addDarkScreen(Sprite& host) {
-    return addBlack(host, 0.5);
+    // A little taller than the stage, so that a host which shakes never uncovers an edge.
+    constexpr int OVERHANG = 3;
+    Quad* dark = addBlack(host, 0.5);
+    dark->setY(-OVERHANG);
+    dark->setHeight(Global::STAGEH + 2 * OVERHANG);
+    return dark;
 }
 
 Tween& fadeFromBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onShown) {

@@ -56,11 +56,7 @@ void GameOverMenu::updateGameOverMenu() {
 
 void GameOverMenu::_init() {
     Audio::stopMusic();
-    // Taller than the stage, or the shaking would uncover its edges.
-    Quad* darkScreen = addDarkScreen(*this);
-    darkScreen->setY(-ScoreTally::SHAKE);
-    darkScreen->setHeight(STAGEH + 2 * ScoreTally::SHAKE);
-
+    addDarkScreen(*this);
     _banner = add<ResultsBanner>(_result.kind(), _tweens, _stars);
     if (_result.kind() == BattleResult::Kind::Pass)
         _buildPassScreen();

@@ -144,6 +144,8 @@ Canvas iconScene(const Tones& sky) {
 }
 
 void addSpecialIcon(Library& library, const std::string& id, Canvas icon) {
+    // A dark plate for the price, which is written over this corner.
+    icon.fill(ICON_SIZE - 33, ICON_SIZE - 15, 33, 15, library.palette()['k']);
     library.add("buttons/specialweapon-" + id, icon);
     const Tones ash(library.palette().ramp("K12345"));
     icon.shade([&](int x, int y) {
