@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/Values.h"
+#include "engine/display/Sprite.h"
+#include "engine/physics/Space.h"
+
+// The layer of flying splinters, sparks and blood. Each piece is a body that meets nothing but the floor; it goes when
+// it has run out of bounces, has come to rest or has left the stage. Kept together, they all draw in one batch.
+class Debris : public Sprite {
+public:
+    struct Rules {
+        // The body kinds of the pieces and of the floor.
+        int kind = 0;
+        int floorKind = 0;
+        physics::Filter filter;
+        // Without bounces every piece goes as it lands, whatever it is made of.
+        bool bounces = true;
+    };
+
+    Debris(physics::Space& space, const Rules& rules);
+
+    // Throws one piece of a Global::PARTICLE type. The powers bound its impulse, in hundredths.
+    physics::Body& addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower);
+    // Once a frame.
+    void update();
+
+    // Calls `visit` with the body of every piece.
+    void forEachBody(const std::function<void(physics::Body&)>& visit) const;
+
+    // One of the row's sizes, at random.
+    static int drawSize(const DebrisRow& row);
+
+private:
+    struct Piece;
+
+    Piece& _piece(int index) const;
+    void _onFloor(Piece& piece);
+    void _remove(Piece& piece);
+
+    physics::Space& _space;
+    Rules _rules;
+};
