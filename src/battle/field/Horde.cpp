@@ -94,6 +94,7 @@ void Horde::update(const std::function<void(const Enemy&)>& onBurning) {
 void Horde::kill(EnemyActor enemy) {
     enemy.body->setAllowMovement(true);
     enemy->kill();
+    removeFloatationShape(enemy);
 }
 
 void Horde::lock(EnemyActor enemy) {

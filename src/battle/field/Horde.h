@@ -23,7 +23,7 @@ public:
     // Calls `onBurning` for each goblin that is on fire.
     void update(const std::function<void(const Enemy&)>& onBurning);
 
-    // Leaves a corpse, which falls.
+    // Leaves a corpse, which falls without whatever held it up.
     static void kill(EnemyActor enemy);
     // Takes its body back from physics.
     static void lock(EnemyActor enemy);

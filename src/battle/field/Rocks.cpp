@@ -11,6 +11,7 @@
 #include "data/Layout.h"
 #include "services/Audio.h"
 #include "services/Log.h"
+#include "services/RockSounds.h"
 
 #include <numbers>
 
@@ -92,7 +93,7 @@ void Rocks::update(const Horde& horde) {
             rock->triggerDeathCountDown();
         const bool crumbles = atRest && (rock->dieOnSleep() || rock->dead());
         if (crumbles)
-            Audio::playSFX(Global::getRockBreakSFX(rock->material()));
+            Global::triggerRockBreakSFX(rock->material());
         if (crumbles || rock->bombExploded() || hasLeftStage(*rock)) {
             _bursts.rock(*rock);
             remove(rock);
