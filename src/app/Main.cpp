@@ -2,6 +2,7 @@
 
 #include "app/Achievement.h"
 #include "app/Services.h"
+#include "battle/Game.h"
 #include "data/Global.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
@@ -87,12 +88,29 @@ std::unique_ptr<Section> Main::_makeSection(std::string_view name) const {
         return std::make_unique<StartUp>();
     if (name == Global::SECTION_LOGO)
         return std::make_unique<Logo>();
+    if (name == Global::SECTION_GAME)
+        return std::make_unique<Game>(_gameMode);
     return nullptr;
 }
 
 std::string_view Main::_leave(std::string_view sectionName) {
+    if (sectionName == Global::SECTION_GAME)
+        return _leaveGame();
     for (const Step& step : FIXED_STEPS)
         if (step.from == sectionName)
             return step.to;
     return {};
+}
+
+std::string_view Main::_leaveGame() const {
+    const auto& battle = static_cast<const Game&>(*section());
+    if (battle.nextAction() == Global::NEXTACTION_QUIT)
+        return Global::SECTION_MENU;
+    if (battle.nextAction() == Global::NEXTACTION_CONTINUE)
+        return Global::SECTION_POSTCUTSCENE;
+    const bool newWeapons = battle.nextAction() == Global::NEXTACTION_RESTARTNEWWEAPONS;
+    if (!newWeapons && battle.nextAction() != Global::NEXTACTION_RESTART)
+        return {};
+    Global::setIsReplay(battle.isReplay());
+    return newWeapons ? Global::SECTION_SELECTWEAPON : Global::SECTION_GAME;
 }

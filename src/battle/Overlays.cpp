@@ -15,8 +15,9 @@ void Overlays::addTutorial(std::string_view name, std::function<void()> onClosed
 
 void Overlays::addSystemMenu(int secondsElapsed, OnChoice onChoice) {
     Audio::playSFX(Audio::SFX_BUTTONCLICK);
-    _systemMenu = _host.open(std::make_unique<SystemMenu>(_gameMode, secondsElapsed, _isReplay),
-                             Global::EVENT_EXIT_MENU, {}, [onChoice](SystemMenu& menu) { onChoice(menu.nextAction()); });
+    _systemMenu =
+        _host.open(std::make_unique<SystemMenu>(_gameMode, secondsElapsed, _isReplay), Global::EVENT_EXIT_MENU, {},
+                   [onChoice](SystemMenu& menu) { onChoice(menu.nextAction()); });
 }
 
 void Overlays::addSpecialWeaponsMenu(const std::vector<std::string>& weapons,
@@ -25,7 +26,8 @@ void Overlays::addSpecialWeaponsMenu(const std::vector<std::string>& weapons,
     const auto report = [onClosed](SpecialWeaponsMenu& menu) {
         onClosed(menu.nextAction() == Global::NEXTACTION_USESPECIALWEAPON ? menu.weaponUsed() : "");
     };
-    _specialWeaponsMenu = _host.open(std::make_unique<SpecialWeaponsMenu>(weapons), Global::EVENT_EXIT_MENU, {}, report);
+    _specialWeaponsMenu =
+        _host.open(std::make_unique<SpecialWeaponsMenu>(weapons), Global::EVENT_EXIT_MENU, {}, report);
 }
 
 void Overlays::addGameOverMenu(const Battlefield& field, int secondsElapsed, OnChoice onChoice) {

@@ -12,8 +12,8 @@ TestDocuments::TestDocuments(const TestLevel& level) {
     const std::string castle = R"(<castleType type="castle1" level="1" music="MUSICLittleGreenCreatures"/>)";
     campaign = "<levelData>" + castle + R"(<level id="1" )" + level.attributes + ">" + body +
                R"(</level><level id="2"/>)" + level.siblings + "</levelData>";
-    modes = R"(<gameModes><gameMode castletype="castle1" music="MUSICNotGivingUp" id=")" + level.mode + R"(" )" + level.attributes + ">" + body +
-            "</gameMode>" + level.siblings + "</gameModes>";
+    modes = R"(<gameModes><gameMode castletype="castle1" music="MUSICNotGivingUp" id=")" + level.mode + R"(" )" +
+            level.attributes + ">" + body + "</gameMode>" + level.siblings + "</gameModes>";
 }
 
 BattleFixture::BattleFixture(const TestLevel& level)

@@ -45,9 +45,9 @@ void addToTowers(Sprite& layer, const std::string& name, const SkyProfile& sky) 
 
 void addFloor(physics::Space& space) {
     const double width = Global::stageW() + 2 * FLOOR_OVERHANG;
-    space.addBody({.motion = physics::Motion::Static, .position = {0, Global::FLOOR_Y}, .kind = BodyKind::FLOOR},
-                  {.outline = physics::Outline::rect(-FLOOR_OVERHANG, 0, width, Global::FLOOR_HEIGHT),
-                   .filter = Filters::FLOOR});
+    space.addBody(
+        {.motion = physics::Motion::Static, .position = {0, Global::FLOOR_Y}, .kind = BodyKind::FLOOR},
+        {.outline = physics::Outline::rect(-FLOOR_OVERHANG, 0, width, Global::FLOOR_HEIGHT), .filter = Filters::FLOOR});
 }
 
 } // namespace

@@ -13,12 +13,13 @@ Flags::Flags(Sprite& layer, physics::Space& space, Bursts& bursts, int count)
     const double y = Global::castleY() - Global::FLAG_HEIGHT + Global::TOWER_SLOT_HEIGHT;
     for (int number = 1; number <= count; ++number) {
         const double towerX = number <= count / 2 ? Global::castleX() : Global::castleTower2xPos();
-        physics::Body* body = space.addBody(
-            {.motion = physics::Motion::Locked,
-             .position = {towerX + Global::getFlagPosition(number, count), y},
-             .allowRotation = false,
-             .kind = BodyKind::FLAG},
-            {.outline = physics::Outline::rect(0, 0, Global::FLAG_WIDTH, Global::FLAG_HEIGHT), .filter = Filters::FLAG});
+        physics::Body* body =
+            space.addBody({.motion = physics::Motion::Locked,
+                           .position = {towerX + Global::getFlagPosition(number, count), y},
+                           .allowRotation = false,
+                           .kind = BodyKind::FLAG},
+                          {.outline = physics::Outline::rect(0, 0, Global::FLAG_WIDTH, Global::FLAG_HEIGHT),
+                           .filter = Filters::FLAG});
         _list.add(body, layer);
     }
 }

@@ -31,9 +31,7 @@ void LevelScript::goOn() {
 
 bool LevelScript::_start(const LevelAction& action) {
     switch (action.kind) {
-    case Kind::Delay:
-        _timer = toInt(action.value * Global::STAGE_FPS);
-        return true;
+    case Kind::Delay: _timer = toInt(action.value * Global::STAGE_FPS); return true;
     case Kind::RandomInfinite:
         if (_isCampaign) {
             trace("Cannot trigger randomInfinite command during campaign! SKIP ACTION");
@@ -49,20 +47,14 @@ bool LevelScript::_start(const LevelAction& action) {
         _spawned = 0;
         _prepareSpawn();
         return true;
-    case Kind::WaitClear:
-        return true;
-    case Kind::Tutorial:
-        _showTutorial(action.name);
-        return true;
-    case Kind::Fairy:
-        _field.drifters.addFairy();
-        return false;
+    case Kind::WaitClear: return true;
+    case Kind::Tutorial: _showTutorial(action.name); return true;
+    case Kind::Fairy: _field.drifters.addFairy(); return false;
     case Kind::BossWarning:
         _field.banners.addBossWarning();
         Audio::changeMusic(Audio::MUSIC_BATTLESTATIONS);
         return false;
-    case Kind::Unknown:
-        break;
+    case Kind::Unknown: break;
     }
     trace("Script command '" + action.type + "' not recognised!");
     return false;
