@@ -119,9 +119,9 @@ FakePlatform::~FakePlatform() {
     Platform::install({});
 }
 
-void FakePlatform::install(Storage* disk) {
-    Platform::install(
-        {disk ? disk : &storage, &clock, &sound, &shell, &gameServices, &adverts, &social, &playServices});
+void FakePlatform::install(Storage* disk, GameServices* cloud) {
+    Platform::install({disk ? disk : &storage, &clock, &sound, &shell, cloud ? cloud : &gameServices, &adverts, &social,
+                       &playServices});
 }
 
 bool FakePlatform::traced(std::string_view text) const {

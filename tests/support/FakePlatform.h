@@ -149,8 +149,8 @@ struct FakePlatform {
     ~FakePlatform();
     FakePlatform(const FakePlatform&) = delete;
 
-    // Saves go to `disk` in place of `storage` where one is given.
-    void install(Storage* disk = nullptr);
+    // A real disk or cloud, where given, takes the place of the fake.
+    void install(Storage* disk = nullptr, GameServices* cloud = nullptr);
     // Some line of the trace contains the text.
     bool traced(std::string_view text) const;
 

@@ -50,7 +50,7 @@ std::string_view labelOf(const DisplayObject& object) {
 Harness::Harness(Options options) : _options(std::move(options)) {
     if (!_options.saveFolder.empty())
         _disk = std::make_unique<FolderStorage>(_options.saveFolder);
-    platform.install(_disk.get());
+    platform.install(_disk.get(), _options.gameServices);
     platform.shell.screen = {_options.width, Global::STAGEH};
     Random::seed(_options.seed);
 
@@ -191,7 +191,7 @@ void Harness::_close() {
     _bareStage.reset();
     _camera.reset();
     // Answers that were still on their way go with the run that asked for them.
-    platform.install(_disk.get());
+    platform.install(_disk.get(), _options.gameServices);
 }
 
 void Harness::_onExitSection(Event& event) {

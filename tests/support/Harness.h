@@ -26,6 +26,8 @@ public:
         Documents documents;
         // Saves go to this real folder in place of `platform.storage`.
         std::string saveFolder;
+        // In place of `platform.gameServices`.
+        GameServices* gameServices = nullptr;
     };
 
     Harness() : Harness(Options{}) {}
