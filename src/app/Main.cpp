@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
+#include "minigames/MiniGame.h"
 #include "screens/Logo.h"
 #include "screens/StartUp.h"
 #include "services/Audio.h"
@@ -90,6 +91,8 @@ std::unique_ptr<Section> Main::_makeSection(std::string_view name) const {
         return std::make_unique<Logo>();
     if (name == Global::SECTION_GAME)
         return std::make_unique<Game>(_gameMode);
+    if (name == Global::SECTION_MINIGAME)
+        return std::make_unique<MiniGame>();
     return nullptr;
 }
 
@@ -99,6 +102,8 @@ std::string_view Main::_leave(std::string_view sectionName) {
     for (const Step& step : FIXED_STEPS)
         if (step.from == sectionName)
             return step.to;
+    if (sectionName == Global::SECTION_MINIGAME)
+        return _leaveMiniGame();
     return {};
 }
 
@@ -113,4 +118,9 @@ std::string_view Main::_leaveGame() const {
         return {};
     Global::setIsReplay(battle.isReplay());
     return newWeapons ? Global::SECTION_SELECTWEAPON : Global::SECTION_GAME;
+}
+
+std::string_view Main::_leaveMiniGame() const {
+    const bool again = static_cast<const MiniGame&>(*section()).nextAction() == Global::NEXTACTION_RESTART;
+    return again ? Global::SECTION_MINIGAME : Global::SECTION_PRECUTSCENE;
 }

@@ -1,0 +1,34 @@
+#include "minigames/MiniGame.h"
+
+#include "data/Levels.h"
+#include "engine/core/Trace.h"
+#include "minigames/MiniGame_BaseClass.h"
+#include "services/Settings.h"
+
+namespace {
+
+std::unique_ptr<MiniGame_BaseClass> gameBefore(int chapter, int level) {
+    [[maybe_unused]] const std::string_view id = Global::getMiniGame(chapter, level);
+    return nullptr;
+}
+
+} // namespace
+
+MiniGame::MiniGame() : Section(Global::SECTION_MINIGAME) {}
+
+void MiniGame::_build() {
+    auto game = gameBefore(Settings::chapterID(), Settings::levelID());
+    if (!game) {
+        trace("Minigame not needed!");
+        return _exit();
+    }
+    addChild(std::move(game))->addEventListener(Global::EVENT_EXIT_MINIGAME, this, &MiniGame::_onGameOver);
+}
+
+void MiniGame::_onGameOver(Event& event) {
+    event.stopPropagation();
+    auto& game = event.target<MiniGame_BaseClass>();
+    _nextAction = game.nextAction();
+    game.destroy();
+    _exit();
+}
