@@ -70,7 +70,7 @@ void paintFarmKeep(Library& library) {
                  {"wheat-banner", 214, 40},
                  {"arrow-slit", 62, 44},
                  {"shuttered-window", 175, 48, FIRELIGHT},
-                 {"cat-window", 290, 60, FIRELIGHT},
+                 {"cat-window", 284, 60, FIRELIGHT},
                  {"torch", 97, 84, FIRELIGHT},
                  {"torch", 253, 84, FIRELIGHT},
                  {"arrow-slit", 136, 98},

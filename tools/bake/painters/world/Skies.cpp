@@ -103,7 +103,7 @@ void paintSkies(Library& library) {
     const Sky skies[] = {
         {"day", {0x3670c8, 0x4890de, 0x68b2ee, 0x9cd4f6, 0xdaf2fa}, WHITE, rgb(0xb0c8ee), 7, 3},
         {"afternoon", {0x4a78b8, 0x6c9cc8, 0xa2bec8, 0xe2d6ac, 0xfce4a0}, rgb(0xfff4d4), rgb(0xc8aca8), 6, 5},
-        {"sunset", {0x4c3c84, 0x90508c, 0xdc6c6c, 0xf8a058, 0xffe08a}, rgb(0xffdc94), rgb(0x8c4474), 0, 10},
+        {"sunset", {0x4c3c84, 0x90508c, 0xdc6c6c, 0xf8a058, 0xffe08a}, rgb(0xffdc94), rgb(0x8c4474), 0, 6},
         {"sunset-orangetwilight",
          {0x161e48, 0x283c70, 0x54588a, 0xc07c60, 0xfcb458},
          rgb(0xffa860),
@@ -114,8 +114,8 @@ void paintSkies(Library& library) {
         {"night", {0x080a20, 0x0e1636, 0x16284f, 0x20406f, 0x335f92}, rgb(0x50729f), rgb(0x16224a), 0, 5},
         {"night-twilight", {0x0e1028, 0x1a2042, 0x2c3c5e, 0x4c6478, 0x8c9c98}, rgb(0x8498ac), rgb(0x222844), 0, 6},
         {"sunrise-purple", {0x1a143c, 0x33235e, 0x583c88, 0x8c60ac, 0xd09cc8}, rgb(0xdca4dc), rgb(0x3c2868), 0, 7},
-        {"sunrise-pink", {0x38285c, 0x6c4080, 0xb05c94, 0xee90a4, 0xffd4b4}, rgb(0xffd4cc), rgb(0x84488c), 0, 10},
-        {"daybreak-dark", {0x10204c, 0x1c3c78, 0x2e64a0, 0x64a0c0, 0xe0dcb8}, rgb(0xf4d8bc), rgb(0x28447c), 0, 8},
+        {"sunrise-pink", {0x38285c, 0x6c4080, 0xb05c94, 0xee90a4, 0xffd4b4}, rgb(0xffd4cc), rgb(0x84488c), 0, 7},
+        {"daybreak-dark", {0x10204c, 0x1c3c78, 0x2e64a0, 0x64a0c0, 0xe0dcb8}, rgb(0xf4d8bc), rgb(0x28447c), 0, 6},
     };
     unsigned seed = 1;
     for (const Sky& sky : skies)
@@ -135,7 +135,7 @@ double sunlight(double x, double y, double sunAngle) {
 Canvas moon(double sunAngle) {
     constexpr Puff CRATERS[] = {{13, 13, 4.2}, {30, 27, 5.2}, {17, 33, 3.2}, {29, 10, 2.6},
                                 {7, 24, 2.4},  {38, 18, 2.2}, {27, 38, 2.1}, {21, 21, 1.8}};
-    const Tones tones{0x9c9cac, 0xbcbcc8, 0xdcdce0, 0xf4f4f0, 0xffffff};
+    const Tones tones{0xb4b4c0, 0xcacad4, 0xe4e4e6, 0xfafaf6, 0xffffff};
     Canvas picture(2 * MOON_RADIUS, 2 * MOON_RADIUS);
     picture.shade([&](int x, int y) {
         const double u = (x + 0.5) / MOON_RADIUS - 1, v = (y + 0.5) / MOON_RADIUS - 1;
@@ -152,7 +152,7 @@ Canvas moon(double sunAngle) {
         const double lit = sunlight(u, v, sunAngle);
         if (!dithered(x, y, std::clamp(lit * 9 + 0.5, 0.0, 1.0)))
             return WHITE.faded(0.03 * level);
-        return tones[level - (lit < 0.22)];
+        return tones[level - (lit < 0.1)];
     });
     return picture;
 }
