@@ -192,7 +192,8 @@ void Enemy::turnIntoZombie() {
     _hitHard = _targetAssigned = false;
     resetStun();
     _endSlow();
-    _currPoint = _nextPoint = position();
+    // The spell may have caught the corpse in the air, and nothing walks there.
+    _currPoint = Point(x(), floorYPos());
     _setType(ENEMYTYPE_ZOMBIE);
     Audio::playSFX(Audio::SFX_TURNINTOZOMBIE);
     _brain.changeState(std::make_shared<StateNormal>(*this));
