@@ -71,7 +71,7 @@ TEST(Prince, ATantrumInAngerMayEndInALeapOutOfSightAndAClimb) {
     EnemyWatch battle;
     const Handle<Enemy> prince = climbingPrince(battle);
     ASSERT_TRUE(battle.runUntil([&] {
-        if (!prince->isStunned())
+        if (battle.shows("prince-climbing") || battle.shows("prince-bounce"))
             prince->stun();
         return prince->currPoint().y == -100;
     }));

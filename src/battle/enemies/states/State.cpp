@@ -1,7 +1,5 @@
 #include "battle/enemies/states/State.h"
 
-#include "engine/core/Random.h"
-
 void State::Exit() {
     _enemy.look().removeExclamation();
 }
@@ -26,10 +24,6 @@ bool State::_step(double speed) {
 
 void State::_show(std::string_view kind, int frames, int fps, Playback playback) {
     _enemy.look().setAnimation(_enemy.enemyType(), kind, frames, fps, playback);
-}
-
-bool tossCoin() {
-    return Random::next() < 0.5;
 }
 
 int randomClimbX() {

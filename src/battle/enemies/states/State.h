@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/enemies/Enemy.h"
+#include "battle/field/Reckoning.h"
 #include "data/EnemyWords.h"
 #include "data/Layout.h"
 #include "data/Maths.h"
@@ -36,7 +37,6 @@ private:
     std::string_view _name;
 };
 
-bool tossCoin();
 // A place at the foot of the wall from which it can be climbed.
 int randomClimbX();
 // A time between two bounds given in hundredths of a second.

@@ -62,7 +62,7 @@ void StateArcher::_shoot() {
 void StateArcher::_moveOn() {
     _phase = Phase::Walking;
     if (_doneFiringArrows())
-        _walkTo(tossCoin() ? -EXIT_MARGIN : Global::stageW() + EXIT_MARGIN);
+        _walkTo(coinToss() ? -EXIT_MARGIN : Global::stageW() + EXIT_MARGIN);
     else
         _walkTo(randomClimbX());
 }

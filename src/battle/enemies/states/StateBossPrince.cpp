@@ -126,7 +126,7 @@ void StateBossPrince::_startBouncing() {
     _begin(Act::BounceAround);
     _bounceCount = 0;
     _bounceTimer = Global::randomNumber(BOUNCETIMER_MIN, BOUNCETIMER_MAX);
-    _velocity.x = tossCoin() ? BOUNCE_XVEL : -BOUNCE_XVEL;
+    _velocity.x = coinToss() ? BOUNCE_XVEL : -BOUNCE_XVEL;
 }
 
 void StateBossPrince::_bounceAround() {
@@ -154,7 +154,7 @@ void StateBossPrince::_landBounce() {
         _velocity.x = -BOUNCE_XVEL;
 
     _enemy.setYToFloor();
-    if (_bounceTimer == 0 && tossCoin() && x >= leftBound() && x <= rightBound()) {
+    if (_bounceTimer == 0 && coinToss() && x >= leftBound() && x <= rightBound()) {
         _startClimb();
         return;
     }
@@ -202,7 +202,7 @@ void StateBossPrince::_sitOutStun() {
 }
 
 void StateBossPrince::_endTantrum() {
-    if (_angry && tossCoin()) {
+    if (_angry && coinToss()) {
         _begin(Act::LeapUp);
         _enemy.setNextPoint(Point(_enemy.currPoint().x, LEAP_Y));
         _showFlying(true);

@@ -13,7 +13,7 @@ StateDead::StateDead(Enemy& enemy) : Falling(enemy, Global::STATE_DEAD, true) {
 void StateDead::Enter() {
     if (_enemy.isRunningAroundOnFire())
         _enemy.setIsPhysicsControlled(false);
-    _runSpeed = tossCoin() ? RUN_SPEED : -RUN_SPEED;
+    _runSpeed = coinToss() ? RUN_SPEED : -RUN_SPEED;
     _turn();
 }
 

@@ -10,7 +10,7 @@ constexpr int RIGHT_EDGE_CLEARANCE = 20;
 
 int randomDropX() {
     using namespace Global;
-    return tossCoin() ? randomNumber(0, castleX() - LEFT_TOWER_CLEARANCE)
+    return coinToss() ? randomNumber(0, castleX() - LEFT_TOWER_CLEARANCE)
                       : randomNumber(castleTower2Right() + RIGHT_TOWER_CLEARANCE, stageW() - RIGHT_EDGE_CLEARANCE);
 }
 

@@ -45,7 +45,7 @@ void StatePogo::_bounceAlong() {
     const double stride = _velocity.x * (_enemy.isSlowedDown() ? SLOWED_PACE : 1);
     double& x = _enemy.currPoint().x;
     if (_fly()) {
-        _bouncingUp = _bounceAlongTimer == 0 && x >= left && x <= right && tossCoin();
+        _bouncingUp = _bounceAlongTimer == 0 && x >= left && x <= right && coinToss();
         _jump();
         if (_bouncingUp)
             return;

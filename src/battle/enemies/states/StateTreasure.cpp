@@ -8,6 +8,6 @@ void StateTreasure::_stopWandering() {
     if (_exiting)
         _enemy.targetWalkedOffScreen();
     else
-        _walkTo(tossCoin() ? -EXIT_MARGIN : Global::stageW() + EXIT_MARGIN);
+        _walkTo(coinToss() ? -EXIT_MARGIN : Global::stageW() + EXIT_MARGIN);
     _exiting = true;
 }
