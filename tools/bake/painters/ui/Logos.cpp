@@ -41,7 +41,8 @@ Canvas coatOfArms(Library& library) {
 }
 
 Canvas titleLogo(Library& library) {
-    constexpr int WIDTH = 304, HEIGHT = 176, FLAGS_APART = 58;
+    // Any wider, and it would run into the main menu's entries on the narrowest stage.
+    constexpr int WIDTH = 256, HEIGHT = 176, FLAGS_APART = 58;
     Canvas logo(WIDTH, HEIGHT);
     const Canvas flag = library.get("ui/logo-flag").doubled();
     logo.blit(flag, WIDTH / 2 + FLAGS_APART, 0);
