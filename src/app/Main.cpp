@@ -8,8 +8,16 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
 #include "minigames/MiniGame.h"
+#include "screens/Cutscene.h"
+#include "screens/EndGame.h"
+#include "screens/Letter.h"
 #include "screens/Logo.h"
+#include "screens/Menu.h"
+#include "screens/SelectChapter.h"
+#include "screens/SelectLevel.h"
+#include "screens/SelectWeapon.h"
 #include "screens/StartUp.h"
+#include "screens/TextAA.h"
 #include "services/Audio.h"
 #include "services/Medals.h"
 #include "services/Settings.h"
@@ -29,6 +37,20 @@ constexpr Step FIXED_STEPS[] = {
     {Global::SECTION_SELECTWEAPON, Global::SECTION_GAME},  {Global::SECTION_POSTLETTER, Global::SECTION_MINIGAME},
     {Global::SECTION_ENDGAME, Global::SECTION_MENU},
 };
+
+bool isPastLastLevel() {
+    return Settings::levelID() > Global::getNoOfLevels(Settings::chapterID());
+}
+
+std::string_view resumePoint() {
+    if (isPastLastLevel())
+        return Global::SECTION_POSTCUTSCENE;
+    for (const std::string_view point : {Global::SECTION_PRECUTSCENE, Global::SECTION_POSTCUTSCENE})
+        if (Settings::loadPoint() == point)
+            return point;
+    // Also for a save that has no load point yet, or a senseless one.
+    return Global::SECTION_MINIGAME;
+}
 
 } // namespace
 
@@ -89,22 +111,85 @@ std::unique_ptr<Section> Main::_makeSection(std::string_view name) const {
         return std::make_unique<StartUp>();
     if (name == Global::SECTION_LOGO)
         return std::make_unique<Logo>();
-    if (name == Global::SECTION_GAME)
-        return std::make_unique<Game>(_gameMode);
+    if (name == Global::SECTION_MENU)
+        return std::make_unique<Menu>();
+    if (name == Global::SECTION_TEXTAA)
+        return std::make_unique<TextAA>();
+    if (name == Global::SECTION_SELECTCHAPTER)
+        return std::make_unique<SelectChapter>();
+    if (name == Global::SECTION_SELECTLEVEL)
+        return std::make_unique<SelectLevel>();
     if (name == Global::SECTION_MINIGAME)
         return std::make_unique<MiniGame>();
+    if (name == Global::SECTION_PRECUTSCENE || name == Global::SECTION_POSTCUTSCENE)
+        return std::make_unique<Cutscene>(name == Global::SECTION_POSTCUTSCENE, _gameMode);
+    if (name == Global::SECTION_LETTER || name == Global::SECTION_POSTLETTER)
+        return std::make_unique<Letter>(name == Global::SECTION_POSTLETTER, _gameMode);
+    if (name == Global::SECTION_SELECTWEAPON)
+        return std::make_unique<SelectWeapon>(_gameMode);
+    if (name == Global::SECTION_GAME)
+        return std::make_unique<Game>(_gameMode);
+    if (name == Global::SECTION_ENDGAME)
+        return std::make_unique<EndGame>();
     return nullptr;
 }
 
 std::string_view Main::_leave(std::string_view sectionName) {
-    if (sectionName == Global::SECTION_GAME)
-        return _leaveGame();
     for (const Step& step : FIXED_STEPS)
         if (step.from == sectionName)
             return step.to;
+    if (sectionName == Global::SECTION_MENU)
+        return _leaveMenu();
+    if (sectionName == Global::SECTION_SELECTLEVEL)
+        return _leaveSelectLevel();
     if (sectionName == Global::SECTION_MINIGAME)
         return _leaveMiniGame();
+    if (sectionName == Global::SECTION_GAME)
+        return _leaveGame();
+    if (sectionName == Global::SECTION_POSTCUTSCENE)
+        return _leavePostCutscene();
     return {};
+}
+
+std::string_view Main::_leaveMenu() {
+    const auto& menu = static_cast<const Menu&>(*section());
+    if (menu.nextAction() == Global::MODE_CAMPAIGN) {
+        Global::setIsReplay(false);
+        Settings::resetVars();
+        Settings::resetCampaignStats(Settings::chapterID());
+        Settings::saveGame();
+        _gameMode = Global::MODE_CAMPAIGN;
+        return Global::SECTION_SELECTCHAPTER;
+    }
+    if (menu.nextAction() == Global::MENUACTION_CONTINUE) {
+        Global::setIsReplay(false);
+        _gameMode = Global::MODE_CAMPAIGN;
+        return resumePoint();
+    }
+    if (menu.nextAction() == Global::MENUACTION_REPLAYLEVEL)
+        return Global::SECTION_SELECTLEVEL;
+    if (menu.nextAction() == Global::MENUACTION_SKIRMISH) {
+        _gameMode = menu.skirmishMode();
+        return Global::SECTION_LETTER;
+    }
+    if (menu.nextAction() == Global::MENUACTION_TEXTAA)
+        return Global::SECTION_TEXTAA;
+    return {};
+}
+
+std::string_view Main::_leaveSelectLevel() {
+    const auto& list = static_cast<const SelectLevel&>(*section());
+    Global::setIsReplay(list.nextAction() == Global::NEXTACTION_SELECTLEVEL);
+    if (!Global::isReplay())
+        return Global::SECTION_MENU;
+    Settings::setLevelID(list.selectedLevel());
+    _gameMode = Global::MODE_CAMPAIGN;
+    return Global::SECTION_PRECUTSCENE;
+}
+
+std::string_view Main::_leaveMiniGame() const {
+    const bool again = static_cast<const MiniGame&>(*section()).nextAction() == Global::NEXTACTION_RESTART;
+    return again ? Global::SECTION_MINIGAME : Global::SECTION_PRECUTSCENE;
 }
 
 std::string_view Main::_leaveGame() const {
@@ -120,7 +205,12 @@ std::string_view Main::_leaveGame() const {
     return newWeapons ? Global::SECTION_SELECTWEAPON : Global::SECTION_GAME;
 }
 
-std::string_view Main::_leaveMiniGame() const {
-    const bool again = static_cast<const MiniGame&>(*section()).nextAction() == Global::NEXTACTION_RESTART;
-    return again ? Global::SECTION_MINIGAME : Global::SECTION_PRECUTSCENE;
+std::string_view Main::_leavePostCutscene() const {
+    // The results screen has already moved the level on.
+    if (isPastLastLevel())
+        return Global::SECTION_ENDGAME;
+    const std::string note = _gameMode == Global::MODE_CAMPAIGN
+                                 ? Global::getPostLevelNote(Settings::chapterID(), Settings::levelID())
+                                 : Global::gameMode_getPostLevelNote(_gameMode);
+    return note.empty() ? Global::SECTION_MINIGAME : Global::SECTION_POSTLETTER;
 }

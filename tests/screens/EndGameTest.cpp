@@ -15,8 +15,8 @@ TEST(EndGame, ScoresTheCampaignAndPassesItsVerdict) {
         int levels, bronze, silver, score;
         const char* verdict;
     } campaigns[] = {
-        {100, 0, 0, 100, "PERFECTLY"},       {37, 0, 0, 100, "PERFECTLY"},        {100, 0, 1, 99, "extremely well"},
-        {100, 0, 60, 80, "extremely well"},  {100, 0, 61, 79, "pretty average"},  {100, 75, 0, 50, "pretty average"},
+        {100, 0, 0, 100, "PERFECTLY"},       {37, 0, 0, 100, "PERFECTLY"},       {100, 0, 1, 99, "extremely well"},
+        {100, 0, 60, 80, "extremely well"},  {100, 0, 61, 79, "pretty average"}, {100, 75, 0, 50, "pretty average"},
         {100, 75, 1, 49, "was rather poor"},
     };
     for (const auto& [levels, bronze, silver, score, verdict] : campaigns) {
@@ -38,8 +38,11 @@ TEST(EndGame, ScoresTheCampaignAndPassesItsVerdict) {
 
 TEST(EndGame, SavesBeforeItWritesAndCannotBeLeftUntilItHasFinished) {
     const std::string chapter = plainChapter(2);
-    Harness game({.documents = {.medalData = R"(<medalData><medals group="MODE_CAMPAIGN1" id="ca1"><medal id="COMPLETIONIST"/></medals></medalData>)",
-                                .levelData1 = chapter}});
+    Harness game(
+        {.documents = {
+             .medalData =
+                 R"(<medalData><medals group="MODE_CAMPAIGN1" id="ca1"><medal id="COMPLETIONIST"/></medals></medalData>)",
+             .levelData1 = chapter}});
     passLevels(2);
     game.show<EndGame>();
     game.seconds(0.35);

@@ -160,9 +160,16 @@ TEST_F(MainMenu, OpensThePrivacyPolicyOnlyOnAYes) {
 }
 
 TEST_F(MainMenu, OfTwoFingersOnAnyTwoButtonsOnlyTheFirstToLiftCounts) {
-    const std::string_view buttons[] = {
-        CONTINUE, NEW_CAMPAIGN, REPLAY,           SKIRMISH,           SMOOTHING,
-        PRIVACY,  SHARE,        "buttonicon-gear", "buttonicon-medals", "buttonicon-info-small"};
+    const std::string_view buttons[] = {CONTINUE,
+                                        NEW_CAMPAIGN,
+                                        REPLAY,
+                                        SKIRMISH,
+                                        SMOOTHING,
+                                        PRIVACY,
+                                        SHARE,
+                                        "buttonicon-gear",
+                                        "buttonicon-medals",
+                                        "buttonicon-info-small"};
     passLevels(1);
     Settings::unlockMode(Global::MODE_HOLDICH);
     Global::setFbSupported(true);
