@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/elements/Charge.h"
 #include "engine/display/Sprite.h"
+#include "widgets/Charge.h"
 
 class PixelButton;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/elements/Blink.h"
-#include "battle/elements/Charge.h"
 #include "engine/display/Sprite.h"
+#include "widgets/Charge.h"
 
 class Image;
 class PixelButton;
