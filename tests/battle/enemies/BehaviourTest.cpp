@@ -110,8 +110,6 @@ TEST(Walkers, ACrawlerZigzagsBetweenTwoPlacesEvenOnAWallWithNoRoom) {
 
 TEST(Walkers, TheRandomCrawlerKeepsItsOwnPaceToTheTop) {
     EnemyWatch battle;
-    // It is in no level, and so has neither a row nor pictures.
-    AssetStore::get().setMissingReport([](const std::string&) {});
     const Handle<Enemy> crawler = battle.spawnClimber("randomcrawler");
     crawler->slowDown(99, 0.25);
     const Point foot = crawler->currPoint();
