@@ -3,6 +3,7 @@
 #include "data/Tuning.h"
 #include "engine/display/TextField.h"
 #include "screens/Campaigns.h"
+#include "services/GS.h"
 #include "services/Medals.h"
 #include "support/Harness.h"
 
@@ -44,6 +45,8 @@ TEST(EndGame, SavesBeforeItWritesAndCannotBeLeftUntilItHasFinished) {
                  R"(<medalData><medals group="MODE_CAMPAIGN1" id="ca1"><medal id="COMPLETIONIST"/></medals></medalData>)",
              .levelData1 = chapter}});
     passLevels(2);
+    GS::connect();
+    game.seconds(1);
     game.show<EndGame>();
     game.seconds(0.35);
     EXPECT_TRUE(Medals::hasMedalBeenAwarded("CA1_COMPLETIONIST"));
@@ -52,6 +55,7 @@ TEST(EndGame, SavesBeforeItWritesAndCannotBeLeftUntilItHasFinished) {
     EXPECT_TRUE(Settings::hasJustCompletedChapter(1));
 
     ASSERT_TRUE(game.runUntil([&] { return game.shows("you do there"); }));
+    EXPECT_TRUE(game.platform.gameServices.slots.contains(std::string(GS::MAINSAVE_ID)));
     game.press("button-x-0");
     EXPECT_EQ(game.exits(), 0);
     game.frames(3);
