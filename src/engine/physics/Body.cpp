@@ -14,6 +14,11 @@ constexpr double SQUARE_PIXELS_PER_UNIT_MASS = 1000;
 constexpr double BOUNCE_THRESHOLD = 20;
 constexpr double NO_SPEED = 0.01;
 
+// Box2D wraps each box in a skin half a pixel thick, on which it would rest visibly above the floor.
+double withoutSkin(double side) {
+    return std::max(side - 2 * b2_polygonRadius * PIXELS_PER_METRE, side / 2);
+}
+
 } // namespace
 
 Body::Body(b2Body& body, int kind, std::uint32_t serial) : _body(body), _kind(kind), _serial(serial) {
@@ -27,16 +32,18 @@ void Body::addShape(const Shape& shape) {
     b2CircleShape circle;
     b2PolygonShape box;
     b2FixtureDef fixture;
+    double density = shape.material.density * SQUARE_PIXELS_PER_SQUARE_METRE / SQUARE_PIXELS_PER_UNIT_MASS;
     if (shape.outline.round) {
         circle.m_p = toMetres(bounds.centre());
         circle.m_radius = toMetres(bounds.width / 2);
         fixture.shape = &circle;
     } else {
-        box.SetAsBox(toMetres(bounds.width / 2), toMetres(bounds.height / 2), toMetres(bounds.centre()), 0);
+        const double width = withoutSkin(bounds.width), height = withoutSkin(bounds.height);
+        box.SetAsBox(toMetres(width / 2), toMetres(height / 2), toMetres(bounds.centre()), 0);
+        density *= bounds.width * bounds.height / (width * height);
         fixture.shape = &box;
     }
-    fixture.density =
-        static_cast<float>(shape.material.density * SQUARE_PIXELS_PER_SQUARE_METRE / SQUARE_PIXELS_PER_UNIT_MASS);
+    fixture.density = static_cast<float>(density);
     fixture.friction = static_cast<float>(shape.material.friction);
     fixture.restitutionThreshold = toMetres(BOUNCE_THRESHOLD);
     fixture.filter.categoryBits = shape.filter.group;
