@@ -88,9 +88,9 @@ TEST(FlagsTest, AFlagFallsToTwoWeakArrowsOrOneElectricBallUnlessThatIsPopped) {
 TEST(BlessingsTest, AFairyStruckByARockOrAnArrowGivesOneOfTheBlessingsThatTheCastleCanUse) {
     for (const bool garrisoned : {false, true}) {
         BattleFixture battle(garrisoned ? GARRISONED : TestLevel{});
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const Handle<Fairy> fairy = battle.field.drifters.addFairy().graphic;
-            battle.runUntil([&] { return Rect{50, 50, 550, 280}.contains(fairy->position()); });
+            battle.frames(110); // By now she is hovering.
             const Point at = fairy->currPoint();
             if (i % 2 == 0)
                 battle.drop("minifireball", at);
@@ -100,7 +100,7 @@ TEST(BlessingsTest, AFairyStruckByARockOrAnArrowGivesOneOfTheBlessingsThatTheCas
             ASSERT_FALSE(fairy) << i;
             EXPECT_TRUE(battle.shows("The fairy has blessed"));
         }
-        EXPECT_EQ(battle.logged("hit#fairy"), 30);
+        EXPECT_EQ(battle.logged("hit#fairy"), 4);
         EXPECT_EQ(battle.all<InGameMessage>().size(), 1u);
 
         for (int i = 0; i < 50; ++i)

@@ -1,5 +1,4 @@
 #include "battle/PlayerInput.h"
-#include "battle/elements/Coin.h"
 #include "battle/elements/Flag.h"
 #include "battle/hud/AimImage.h"
 #include "battle/hud/WeaponSlot.h"
@@ -9,6 +8,7 @@
 #include "services/Settings.h"
 #include "support/BattleFixture.h"
 #include "widgets/Debris.h"
+#include "widgets/PixelButton.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +203,8 @@ TEST(GameTest, WhatPassesOverTheWallsTopNeverTakesTheTouch) {
 TEST(GameTest, TheSameSeedAndTouchesGiveTheSameBattleWhichLeavesNothingBehind) {
     const auto play = [](std::uint64_t seed) {
         BattleFixture battle(
-            {.actions = R"(<action type="mixedwave" types="normal,helmet,crawler,balloon,runner,pogo" predelay="1,3"/>)",
+            {.actions =
+                 R"(<action type="mixedwave" types="normal,helmet,crawler,balloon,runner,pogo" predelay="1,3"/>)",
              .seed = seed});
         const int bodiesOfTheCastle = battle.field.space.bodyCount() - battle.field.flags.list().size();
         while (!battle.game.gameOver()) {

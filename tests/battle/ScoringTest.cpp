@@ -22,8 +22,8 @@ TEST(ScoringTest, ARockScoresAndPaysByWhatItDidAndByItsCombo) {
         int earlierHits, score, coins;
     };
     const Case cases[] = {
-        {"normal", "standard", 0, 100, 8}, {"normal", "standard", 2, 300, 10}, {"normal", "heavy", 0, 100, 8},
-        {"helmet", "standard", 0, 30, 0},  {"helmet", "standard", 1, 60, 0},   {"tough", "fireball", 0, 35, 0},
+        {"normal", "standard", 0, 100, 8},  {"normal", "standard", 2, 300, 10},    {"normal", "heavy", 0, 100, 8},
+        {"helmet", "standard", 0, 30, 0},   {"helmet", "standard", 1, 60, 0},      {"tough", "fireball", 0, 35, 0},
         {"helmet", "fireball", 0, 150, 10}, {"treasure", "standard", 1, 1000, 90},
     };
     for (const Case& c : cases) {
@@ -110,7 +110,7 @@ TEST(ScoringTest, DynamiteStruckByARockBlowsUpItsNeighboursAndStunsTheRest) {
 }
 
 TEST(ScoringTest, AFlyerWhoseBalloonIsPoppedSplatsForNothingOrLandsAndWalksOn) {
-    for (const double height : {200, 40}) {
+    for (const double height : {130, 40}) {
         BattleFixture battle;
         const Handle<Enemy> flyer = spawnFlyer(battle, "balloon");
         flyer->currPoint().y = flyer->floorYPos() - height;
@@ -176,8 +176,9 @@ TEST(ScoringTest, AnOrdinaryKillLeavesACorpseThatANecromancerRaisesUnlessItHasGo
         const Handle<Enemy> goblin = battle.spawnStanding("normal", 120);
         const Handle<Rock> rock = battle.dropOn(*goblin);
         battle.field.rocks.remove(battle.field.rocks.list().actorOf(*rock));
-        battle.spawn("necromancer");
-        ASSERT_TRUE(battle.runUntil([&] { return battle.shows("zombiespell"); }, 7));
+        battle.seconds(1);
+        battle.spawn("necromancer")->checkIfCanCast();
+        ASSERT_TRUE(battle.runUntil([&] { return battle.shows("zombiespell"); }, 1));
         if (clearedAway)
             battle.field.horde.remove(battle.field.horde.list().actorOf(*goblin));
         battle.seconds(0.3);

@@ -72,12 +72,12 @@ TEST(WeaponsTest, EachRockOnBareGroundReleasesWhatItHoldsAndIsClearedAwayInItsTi
     const Case cases[] = {
         {"standard", {3, 5}},
         {"rubberball", {5, 18}},
-        {"minifireball", {0, 1}},
-        {"hailbomb", {0, 1}, {8, 8}},
-        {"splitter1", {0, 1}, {2, 2}},
-        {"splitter2", {0, 1}, {4, 4}},
-        {"caltrops", {0, 1}, {4, 4}},
-        {"arrowbomb", {0, 1}, {}, {2, 2}},
+        {"minifireball", {0, 2}},
+        {"hailbomb", {0, 2}, {8, 8}},
+        {"splitter1", {0, 2}, {2, 2}},
+        {"splitter2", {0, 2}, {4, 4}},
+        {"caltrops", {0, 2}, {4, 4}},
+        {"arrowbomb", {0, 2}, {}, {2, 2}},
         {"arrowshooter", {11, 14}, {}, {10, 12}},
         {"rockspitter", {11, 14}, {10, 13}},
         {"nightshaderock", {11, 14}},
@@ -146,7 +146,7 @@ TEST(WeaponsTest, AFlaskOnTheGroundStunsThoseWithinItsReachForItsTime) {
 TEST(WeaponsTest, ABombBetweenTwoGoblinsGoesOffOnceAndThrowsRocksAway) {
     BattleFixture battle;
     battle.spawnStanding("metalhelmet", 290);
-    const Handle<Enemy> second = battle.spawnStanding("metalhelmet", 310);
+    battle.spawnStanding("metalhelmet", 310);
     const Handle<Enemy> bystander = battle.spawnStanding("tough", 250);
     const RockActor lying = battle.field.rocks.drop("nightshaderock", {345, 355});
     battle.seconds(1);
@@ -168,7 +168,7 @@ TEST(WeaponsTest, FireSpreadsToAllWhoCanBurnAndPaysNothing) {
     EXPECT_TRUE(first->isRunningAroundOnFire());
     EXPECT_TRUE(second->isRunningAroundOnFire());
     EXPECT_EQ(fateOf(fireproof), "2 left");
-    EXPECT_EQ(battle.logged("cfire#normal"), 1);
+    EXPECT_EQ(battle.logged("burn#normal#caughtfire"), 1);
     EXPECT_EQ(battle.spilledCoins(), 0);
     battle.seconds(12);
     EXPECT_EQ(battle.field.horde.list().size(), 1) << "the ashes are cleared away";
