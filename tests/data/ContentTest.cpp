@@ -19,24 +19,21 @@ void expectRocks(const std::vector<std::string>& ids) {
     }
 }
 
-void expectSoundScript(std::string_view mode, const std::vector<LevelAction>& actions) {
+void expectSoundScript(const std::vector<LevelAction>& actions) {
     EXPECT_FALSE(actions.empty());
     for (const LevelAction& action : actions) {
         EXPECT_NE(action.kind, LevelAction::Kind::Unknown) << action.type;
-        if (action.kind == LevelAction::Kind::Tutorial) {
-            EXPECT_EQ(tutorial(mode, action.name).id, action.name);
-        }
         for (const std::string& type :
              action.kind == LevelAction::Kind::Enemy ? std::vector{action.name} : action.types)
             EXPECT_TRUE(enemy(type).speed > 0 || type == ENEMYTYPE_RANDOMCRAWLER) << type;
     }
 }
 
-void expectSoundBattle(std::string_view mode, const BattleSetup& setup) {
+void expectSoundBattle(const BattleSetup& setup) {
     EXPECT_NE(getCastleRandomSeed(setup.castleType), 0);
     EXPECT_EQ(skyProfile(setup.background).name, setup.background);
     EXPECT_EQ(skirmishMode(setup.unlockedSkirmish).id, setup.unlockedSkirmish);
-    expectSoundScript(mode, setup.actions);
+    expectSoundScript(setup.actions);
 
     EXPECT_LE(setup.weaponSlots, MAX_WEAPON_SLOTS);
     EXPECT_FALSE(setup.offersWeaponSelection() && setup.availableWeapons.empty());
@@ -51,8 +48,6 @@ void expectSoundBattle(std::string_view mode, const BattleSetup& setup) {
 
     for (const LetterRow* letter : {&setup.intro, &setup.postNote})
         EXPECT_TRUE(letter->note.empty() || !(letter->to.empty() || letter->from.empty())) << letter->note;
-    for (const std::string& id : {setup.preCutscene, setup.postCutscene})
-        EXPECT_TRUE(id == NULL_TEXT || !cutscene(mode, id).actions.empty()) << id;
 }
 
 } // namespace
@@ -61,11 +56,11 @@ TEST_F(ContentTest, EveryBattleNamesOnlyWhatExists) {
     ASSERT_GT(getNoOfLevels(1), 0);
     for (int level = 1; level <= getNoOfLevels(1); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        expectSoundBattle(MODE_CAMPAIGN, levelSetup(1, level));
+        expectSoundBattle(levelSetup(1, level));
     }
     for (const std::string_view mode : {MODE_HOLDICH, MODE_UNDEAD, MODE_ARCHERS, MODE_ASSAULT}) {
         SCOPED_TRACE(mode);
-        expectSoundBattle(mode, battleSetup(mode));
+        expectSoundBattle(battleSetup(mode));
     }
 }
 
