@@ -1,0 +1,49 @@
+#include "bake/painters/story/Step.h"
+
+#include <charconv>
+
+namespace bake {
+
+Color Step::toColor(std::string_view text) const {
+    if (text.size() == 1)
+        return library.palette().read(text[0], line);
+    std::uint32_t hex = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 6 || std::from_chars(text.data(), end, hex, 16).ptr != end)
+        line.fail("expected a colour, found '" + std::string(text) + "'");
+    return rgb(hex);
+}
+
+Tones Step::tones(std::size_t index) const {
+    if (const auto named = namedTones.find(line.word(index)); named != namedTones.end())
+        return named->second;
+    std::vector<Color> colors;
+    for (const std::string& text : split(line.word(index), ','))
+        colors.push_back(toColor(text));
+    return Tones(colors);
+}
+
+unsigned Step::seed() const {
+    unsigned seed = 0;
+    for (const std::string& word : line.words)
+        for (const char letter : word)
+            seed = (seed * 31 + unsigned(letter)) % 9973;
+    return seed;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char letter : text)
+        if (letter == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += letter;
+    return pieces;
+}
+
+Color multiplied(Color color, Color tint) {
+    const auto product = [](int a, int b) { return std::uint8_t(a * b / 255); };
+    return {product(color.r, tint.r), product(color.g, tint.g), product(color.b, tint.b), color.a};
+}
+
+} // namespace bake
