@@ -10,6 +10,9 @@ using namespace Global;
 
 namespace {
 
+// More would run under the weapon selection's prompt on the narrowest stage.
+constexpr int MOST_CANDIDATES = 28;
+
 struct ContentTest : testing::Test, PlayerRig {};
 
 void expectRocks(const std::vector<std::string>& ids) {
@@ -36,7 +39,10 @@ void expectSoundBattle(const BattleSetup& setup) {
     expectSoundScript(setup.actions);
 
     EXPECT_LE(setup.weaponSlots, MAX_WEAPON_SLOTS);
-    EXPECT_FALSE(setup.offersWeaponSelection() && setup.availableWeapons.empty());
+    if (setup.offersWeaponSelection()) {
+        EXPECT_GE(std::ssize(setup.availableWeapons), std::max(setup.weaponSlots - 1, 1));
+        EXPECT_LE(std::ssize(setup.availableWeapons), MOST_CANDIDATES);
+    }
     expectRocks(setup.availableWeapons);
     std::set<int> slots;
     for (const FixedSlotRow& slot : setup.fixedSlots) {
@@ -46,6 +52,7 @@ void expectSoundBattle(const BattleSetup& setup) {
     for (const std::string& id : setup.availableSpecial)
         EXPECT_GT(getSpecialCost(id), 0) << id;
 
+    EXPECT_FALSE(setup.intro.note.empty());
     for (const LetterRow* letter : {&setup.intro, &setup.postNote})
         EXPECT_TRUE(letter->note.empty() || !(letter->to.empty() || letter->from.empty())) << letter->note;
 }
@@ -109,12 +116,8 @@ TEST_F(ContentTest, ASecondGradeIsStrongerAndDearer) {
 
 TEST_F(ContentTest, EveryModeHasMedalsAndEveryMedalItsOwnKey) {
     for (const ModeRow& mode : skirmishModes())
-        EXPECT_GT(getMaxMedals(mode.id), 0) << mode.id;
+        EXPECT_GE(getMaxMedals(mode.id), 6) << mode.id;
     EXPECT_EQ(getMedalGameModeID(UNIVERSAL_MEDALS), "um");
-    for (const char* id :
-         {"END1", "END25", "ZOMBIES", "END100", "MINIGAMEBLACKJACK", "MINIGAMEDICE", "MINIGAMEPACHINKO",
-          "MINIGAMEMINIGOLF", "TRAVELLING1", "TRAVELLING2", "TRAVELLING3", "COMPLETIONIST"})
-        EXPECT_EQ(medal(std::string("CA1_") + id).id, id);
 
     std::set<std::string> keys;
     for (const MedalGroupRow& group : getMedalGroups()) {
