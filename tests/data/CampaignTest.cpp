@@ -42,8 +42,9 @@ std::set<std::string> sights(const BattleSetup& setup) {
 }
 
 bool takesAFlag(std::string_view type) {
-    constexpr std::string_view groundlings[] = {ENEMYTYPE_ARCHER,      ENEMYTYPE_HELMETARCHER, ENEMYTYPE_PARATROOPERARCHER,
-                                                ENEMYTYPE_NECROMANCER, ENEMYTYPE_TREASURE,     ENEMYTYPE_DYNAMITE};
+    constexpr std::string_view groundlings[] = {
+        ENEMYTYPE_ARCHER,      ENEMYTYPE_HELMETARCHER, ENEMYTYPE_PARATROOPERARCHER,
+        ENEMYTYPE_NECROMANCER, ENEMYTYPE_TREASURE,     ENEMYTYPE_DYNAMITE};
     return std::ranges::find(groundlings, type) == std::end(groundlings);
 }
 

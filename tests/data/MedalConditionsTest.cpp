@@ -118,9 +118,8 @@ TEST(MedalConditions, EachCanBeMetInItsGroupsBattles) {
                 << row.info;
         }
     }
-    EXPECT_THAT(awardedByName, testing::UnorderedElementsAre("CA1_END1", "CA1_END25", "CA1_ZOMBIES", "CA1_END100",
-                                                             "CA1_MINIGAMEBLACKJACK", "CA1_MINIGAMEDICE",
-                                                             "CA1_MINIGAMEPACHINKO", "CA1_MINIGAMEMINIGOLF",
-                                                             "CA1_TRAVELLING1", "CA1_TRAVELLING2", "CA1_TRAVELLING3",
-                                                             "CA1_COMPLETIONIST"));
+    EXPECT_THAT(awardedByName, testing::UnorderedElementsAre(
+                                   "CA1_END1", "CA1_END25", "CA1_ZOMBIES", "CA1_END100", "CA1_MINIGAMEBLACKJACK",
+                                   "CA1_MINIGAMEDICE", "CA1_MINIGAMEPACHINKO", "CA1_MINIGAMEMINIGOLF",
+                                   "CA1_TRAVELLING1", "CA1_TRAVELLING2", "CA1_TRAVELLING3", "CA1_COMPLETIONIST"));
 }
