@@ -15,6 +15,7 @@ public:
     bool rightSide() const { return _rightSide; }
     int arrowStrength() const;
     bool destroyed() const { return _life <= 0; }
+    bool isReady() const { return !destroyed() && _isCharged(); }
 
     // They start out disabled.
     void enableControls();

@@ -20,6 +20,8 @@ public:
     const std::string& currentWeapon() const;
     int cost() const;
     bool isReady() const { return _ready; }
+    // How full its bar is, from 0 to 1.
+    double chargeShare() const { return _charge.share(); }
     // By the coins given to the last update.
     bool canAfford() const { return _coins >= cost(); }
 

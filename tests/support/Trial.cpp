@@ -1,0 +1,20 @@
+#include "support/Trial.h"
+
+#include "battle/Game.h"
+#include "screens/SelectWeapon.h"
+#include "services/Settings.h"
+#include "support/Harness.h"
+
+BattleReport Trial::play() const {
+    // Or every level would open with the same draws.
+    const std::uint64_t draws = 1000 * level + seed;
+    Harness harness({.width = width, .seed = draws, .documents = documents});
+    Settings::setLevelID(level);
+    TestPlayer player(skill, draws);
+
+    SelectWeapon* selection = harness.show<SelectWeapon>(mode);
+    player.chooseWeapons(harness);
+    selection->removeFromParent();
+    harness.show<Game>(mode);
+    return player.playBattle(harness);
+}
