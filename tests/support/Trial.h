@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ScreenWords.h"
 #include "data/Documents.h"
+#include "data/ScreenWords.h"
 #include "support/TestPlayer.h"
 
 // One of the game's own battles, fought by the test player from a fresh save and with no coins carried in.

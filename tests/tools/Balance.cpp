@@ -143,8 +143,9 @@ int reportCampaign(int first, int last) {
         printLevel(level, results[level] = list[level - first]);
         faulty += !faultsOf(results[level]).empty();
     }
-    std::printf("\nWins are out of %d seeds, flags are the mean lost, and flawless is the first seed with none lost.\n\n",
-                SEEDS);
+    std::printf(
+        "\nWins are out of %d seeds, flags are the mean lost, and flawless is the first seed with none lost.\n\n",
+        SEEDS);
     printSummary(results, 1, 10);
     for (int start = 1; start <= last; start += LEVELS_PER_CASTLE)
         printSummary(results, start, start + LEVELS_PER_CASTLE - 1);

@@ -102,7 +102,8 @@ Glimpse glimpseOf(const Game& game) {
     if (!field.setup.rocksDisabled) {
         for (const WeaponSlot* slot : game.hud().slots())
             glimpse.slots.push_back({slot->position() + Point{Global::SLOTWIDTH / 2, Global::SLOTWIDTH / 2},
-                                     &Global::weapon(slot->currentWeapon()), slot->isReady(), slot->highlighted(), slot->chargeShare()});
+                                     &Global::weapon(slot->currentWeapon()), slot->isReady(), slot->highlighted(),
+                                     slot->chargeShare()});
     }
     glimpse.crossbows = readyPosts(field.defenders.crossbows());
     glimpse.archers = readyPosts(field.defenders.archers());
@@ -120,12 +121,9 @@ const Figure* Glimpse::find(const void* identity) const {
 
 void Sight::look(const Game& game) {
     Glimpse glimpse = glimpseOf(game);
-    if (std::ssize(_glimpses) >= MOTION_FRAMES) {
-        const Glimpse& before = _glimpses[_glimpses.size() - MOTION_FRAMES];
-        judgeMotion(glimpse.figures, before.figures);
-        judgeMotion(glimpse.electricBalls, before.electricBalls);
-    }
+    const Glimpse& before = _glimpses.at(_glimpses.size() - MOTION_FRAMES);
+    judgeMotion(glimpse.figures, before.figures);
+    judgeMotion(glimpse.electricBalls, before.electricBalls);
     _glimpses.push_back(std::move(glimpse));
-    if (std::ssize(_glimpses) > _reaction + 1)
-        _glimpses.pop_front();
+    _glimpses.pop_front();
 }

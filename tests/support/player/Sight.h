@@ -71,7 +71,7 @@ struct Glimpse {
 // still to come, and pass it on only after the player's reaction time.
 class Sight {
 public:
-    explicit Sight(int reaction) : _reaction(reaction) {}
+    explicit Sight(int reaction) : _glimpses(reaction + 1) {}
 
     // Once a frame.
     void look(const Game& game);
@@ -79,7 +79,6 @@ public:
     const Glimpse& seen() const { return _glimpses.front(); }
 
 private:
-    int _reaction;
     // Oldest first.
     std::deque<Glimpse> _glimpses;
 };
