@@ -16,7 +16,6 @@ public:
     void update();
 
     // None while it is not up.
-    const InGameMessage* message() const { return _message; }
     const BossWarning* bossWarning() const { return _bossWarning; }
 
 private:

@@ -20,7 +20,6 @@ public:
 
     // Stains the wall for the rest of the battle. A point that is not well inside it leaves no mark.
     void addBloodSplat(Point at);
-    int bloodSplatCount() const { return _bloodSplatLayer->numChildren(); }
 
 private:
     Sprite* _flagLayer = nullptr;

@@ -20,8 +20,6 @@ public:
     // Clears away the clips that have played out. They play on while the battle is paused.
     void updateClips();
 
-    const std::vector<ScoreMultiplier*>& multipliers() const { return _multipliers; }
-
 private:
     Clip& _addClip(std::string_view prefix, Point at);
 
