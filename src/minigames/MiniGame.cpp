@@ -3,12 +3,15 @@
 #include "data/Levels.h"
 #include "engine/core/Trace.h"
 #include "minigames/MiniGame_BaseClass.h"
+#include "minigames/travelling/MiniGame_Travelling.h"
 #include "services/Settings.h"
 
 namespace {
 
 std::unique_ptr<MiniGame_BaseClass> gameBefore(int chapter, int level) {
-    [[maybe_unused]] const std::string_view id = Global::getMiniGame(chapter, level);
+    const std::string_view id = Global::getMiniGame(chapter, level);
+    if (id == Global::MINIGAME_TRAVELLING)
+        return std::make_unique<MiniGame_Travelling>(Global::getMiniGameVar(chapter, level));
     return nullptr;
 }
 

@@ -31,10 +31,6 @@ constexpr int DOT_SPREAD_STEP = 2;
 constexpr int PULL_PER_STEP = 11;
 constexpr int LONGEST_PULL = 90;
 
-Point direction(double radians) {
-    return {std::cos(radians), std::sin(radians)};
-}
-
 } // namespace
 
 Archer::Archer(std::string_view castleType, bool rightSide)
@@ -94,7 +90,7 @@ void Archer::_aim(const Touch& touch) {
     const int pull = std::min(toInt((touch.locationIn(*this) - PIVOT).length()), LONGEST_PULL);
     const int spacing = pull / PULL_PER_STEP * DOT_SPREAD_STEP;
     for (int i = 0; i < DOTS; ++i)
-        _dots->children()[i]->setPosition(direction(angle + HALF_TURN) * ((i + 1) * spacing));
+        _dots->children()[i]->setPosition(Point::towards(angle + HALF_TURN) * ((i + 1) * spacing));
 }
 
 void Archer::_setDrawn(bool drawn) {
@@ -112,5 +108,5 @@ void Archer::_release(const Touch& touch) {
     if (touch.isInside(*this))
         return;
     const double angle = _pullAngle(touch) + HALF_TURN;
-    _fire(Global::EVENT_FIRE_ARCHER, FireArcherData{angle, position() + PIVOT + direction(angle) * FIRE_POINT_RADIUS});
+    _fire(Global::EVENT_FIRE_ARCHER, FireArcherData{angle, position() + PIVOT + Point::towards(angle) * FIRE_POINT_RADIUS});
 }

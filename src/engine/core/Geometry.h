@@ -9,6 +9,9 @@ struct Point {
     double x = 0;
     double y = 0;
 
+    // One pixel away in that direction.
+    static Point towards(double radians) { return {std::cos(radians), std::sin(radians)}; }
+
     double length() const { return std::sqrt(x * x + y * y); }
     // The same direction at another length; no direction stays none.
     Point withLength(double wanted) const { return length() > 0 ? *this * (wanted / length()) : Point{}; }

@@ -1,6 +1,7 @@
 // Debris. Every kind comes in every size up to its largest, so that a burst can be retuned without new pictures.
 
 #include "bake/painters/world/Brush.h"
+#include "bake/painters/world/Wheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,35 +99,13 @@ Canvas particle(const Palette& palette, const Kind& kind, int size) {
     return picture;
 }
 
-Canvas wheel(const Palette& palette, int size) {
-    constexpr int SPOKES = 8;
-    const double radius = size / 2.0;
-    Canvas picture(size, size);
-    picture.shade([&](int x, int y) {
-        const double dx = x + 0.5 - radius, dy = y + 0.5 - radius, out = std::hypot(dx, dy);
-        const bool lit = dx + dy < 0;
-        if (out > radius - 1)
-            return CLEAR;
-        if (out > radius - 2.2)
-            return palette[lit ? 'x' : 'q'];
-        if (out > radius - 4.4)
-            return palette[lit ? 'B' : 'b'];
-        if (out < 3.2)
-            return palette[out < 1.2 ? 'n' : lit ? 'y' : 'u'];
-        const double offSpoke = std::remainder(std::atan2(dy, dx), 2 * PI / SPOKES) * out;
-        return std::abs(offSpoke) < 0.9 ? palette[offSpoke < 0 ? 'T' : 'B'] : CLEAR;
-    });
-    picture.outline(SHADOW);
-    return picture;
-}
-
 void paintParticles(Library& library) {
     const std::string prefix = "particles/particle-";
     for (const Kind& kind : KINDS)
         for (int size = 1; size <= kind.largest; ++size)
             library.add(prefix + kind.name + "-" + std::to_string(size), particle(library.palette(), kind, size));
     for (const int size : {27, 34})
-        library.add(prefix + "stagecoach-wheel-" + std::to_string(size), wheel(library.palette(), size));
+        library.add(prefix + "stagecoach-wheel-" + std::to_string(size), paintWheel(library.palette(), size));
 }
 
 const RegisterPainter PARTICLES(paintParticles);
