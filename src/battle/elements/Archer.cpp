@@ -108,5 +108,6 @@ void Archer::_release(const Touch& touch) {
     if (touch.isInside(*this))
         return;
     const double angle = _pullAngle(touch) + HALF_TURN;
-    _fire(Global::EVENT_FIRE_ARCHER, FireArcherData{angle, position() + PIVOT + Point::towards(angle) * FIRE_POINT_RADIUS});
+    _fire(Global::EVENT_FIRE_ARCHER,
+          FireArcherData{angle, position() + PIVOT + Point::towards(angle) * FIRE_POINT_RADIUS});
 }

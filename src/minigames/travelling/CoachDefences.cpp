@@ -2,8 +2,8 @@
 
 #include "data/Events.h"
 #include "minigames/travelling/CoachArcher.h"
-#include "minigames/travelling/Journey.h"
 #include "minigames/travelling/CoachMissiles.h"
+#include "minigames/travelling/Journey.h"
 #include "minigames/travelling/RechargeButton.h"
 #include "widgets/Placing.h"
 
@@ -18,12 +18,14 @@ void CoachDefences::_init() {
     const Rect coach = Journey::coachBox();
     _addButton("minigames/travelling-droprock-button", "DROP\nROCK", coach.x, &CoachMissiles::dropRockBehind);
     if (_route.riders)
-        _addButton("minigames/travelling-firearrow-button", "FIRE\nARROW", coach.right(), &CoachMissiles::fireArrowInFront);
+        _addButton("minigames/travelling-firearrow-button", "FIRE\nARROW", coach.right(),
+                   &CoachMissiles::fireArrowInFront);
     if (_route.gliders)
         _addArcher();
 }
 
-void CoachDefences::_addButton(const std::string& name, std::string_view text, double x, void (CoachMissiles::*launch)()) {
+void CoachDefences::_addButton(const std::string& name, std::string_view text, double x,
+                               void (CoachMissiles::*launch)()) {
     const Rect coach = Journey::coachBox();
     auto* button = add<RechargeButton>(name, text);
     button->setPosition(x - button->imgWidth() / 2, coach.y + centredIn(coach.height, button->imgHeight()));

@@ -2,6 +2,7 @@
 
 #include "data/EventNames.h"
 #include "data/Layout.h"
+#include "data/Tuning.h"
 #include "minigames/travelling/Ambush.h"
 #include "minigames/travelling/CoachDefences.h"
 #include "minigames/travelling/CoachMissiles.h"
@@ -11,7 +12,6 @@
 #include "minigames/travelling/TravellingBackground.h"
 #include "minigames/travelling/TravellingEnemy.h"
 #include "minigames/travelling/Wreckage.h"
-#include "data/Tuning.h"
 #include "services/Audio.h"
 #include "widgets/RepeatingBackground.h"
 

@@ -52,7 +52,8 @@ void scatter(Debris& debris, const Burst& burst, Point at) {
         const double across = pick({0, burst.area.first});
         const double down = pick({0, burst.area.second});
         const int size = Global::randomNumber(burst.size.first, burst.size.second);
-        physics::Body& piece = debris.addParticle(at + Point{across, down}, burst.type, size, burst.xPower, burst.yPower);
+        physics::Body& piece =
+            debris.addParticle(at + Point{across, down}, burst.type, size, burst.xPower, burst.yPower);
         if (burst.spins)
             piece.setAngularVelocity(pick(SPIN) / 100);
     }

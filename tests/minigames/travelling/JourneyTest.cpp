@@ -107,9 +107,7 @@ TEST(Journey, StandsStillUnderTheInstructionsAndDuringAPause) {
     EXPECT_EQ(game.platform.sound.music, Audio::MUSIC_STAGECOACHSABOTAGE);
 
     ASSERT_TRUE(game.runUntil([&] { return game.find<TravellingEnemy>(); }, 4.6));
-    const auto places = [&] {
-        return std::pair(game.find<TravellingEnemy>()->x(), game.find("travelmarker")->x());
-    };
+    const auto places = [&] { return std::pair(game.find<TravellingEnemy>()->x(), game.find("travelmarker")->x()); };
     const auto before = places();
     EXPECT_EQ(before.first, -50);
     game.press("buttonicon-pause");
@@ -149,6 +147,7 @@ TEST(Journey, LeavesNothingLyingAboutAfterHitsAndMisses) {
     game.press("DROP");
     const Point archer = game.find<CoachArcher>()->stageBounds().centre();
     game.drag(archer, archer + Point{0, -60});
+    game.frames(3);
     EXPECT_TRUE(game.shows("emptyrider"));
     EXPECT_TRUE(game.shows("particle-blood"));
     EXPECT_EQ(game.platform.sound.timesPlayed(Audio::SFX_ARROW_HITROCK), 1);
@@ -189,9 +188,9 @@ TEST(TravellingEndScreen, HintsAtTheMedalUntilItIsWonAndAsksBeforeThrowingAPassA
     EXPECT_FALSE(game.shows("achievement"));
 
     game.press("buttonicon-restart");
-    game.press("NOBUTTON");
+    game.press("buttonicon-cross");
     EXPECT_EQ(screen->nextAction(), "");
     game.press("buttonicon-restart");
-    game.press("YESBUTTON");
+    game.press("buttonicon-yes");
     EXPECT_EQ(screen->nextAction(), Global::NEXTACTION_RESTART);
 }
