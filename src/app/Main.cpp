@@ -38,6 +38,8 @@ constexpr Step FIXED_STEPS[] = {
     {Global::SECTION_ENDGAME, Global::SECTION_MENU},
 };
 
+Handle<Achievement> medalPopUp;
+
 bool isPastLastLevel() {
     return Settings::levelID() > Global::getNoOfLevels(Settings::chapterID());
 }
@@ -58,14 +60,17 @@ AssetStore& Main::assets() {
     return AssetStore::get();
 }
 
+void Main::triggerAchievement(std::string_view medalKey) {
+    if (medalPopUp)
+        medalPopUp->addAchievement(medalKey);
+}
+
 void Main::start(const Documents& documents) {
     startServices(documents);
 
     _sectionContainer = add<Sprite>();
-    Medals::setAnnouncer([popUp = Handle(add<Achievement>())](std::string_view medalKey) {
-        if (popUp)
-            popUp->addAchievement(medalKey);
-    });
+    medalPopUp = add<Achievement>();
+    Medals::setAnnouncer(triggerAchievement);
     addEventListener(Global::EVENT_EXIT_SECTION, this, &Main::_onExitSection);
     stage()->setColour(Global::COL_BLACK);
 

@@ -13,6 +13,8 @@ class Section;
 class Main : public Sprite {
 public:
     static AssetStore& assets();
+    // Queues the pop-up for a medal that has just been won.
+    static void triggerAchievement(std::string_view medalKey);
 
     // Once the root is on the stage and the assets are loaded.
     void start(const Documents& documents);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Enemies.h"
+#include "engine/core/Numbers.h"
 
 // Single facts about a kind of goblin.
 namespace Global {
@@ -124,8 +125,8 @@ inline const std::vector<EnemyShapeRow>& getExtraPolyXMLList(std::string_view ty
 inline int getEnemyBlastRadius(std::string_view type) {
     return enemy(type).blast.radius;
 }
-inline double getEnemyBlastPower(std::string_view type) {
-    return enemy(type).blast.power;
+inline int getEnemyBlastPower(std::string_view type) {
+    return toInt(enemy(type).blast.power);
 }
 inline int getEnemyBlastHitStrength(std::string_view type) {
     return enemy(type).blast.hitStrength;

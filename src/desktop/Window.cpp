@@ -7,6 +7,19 @@ namespace {
 
 constexpr DeviceShell::Size SMALLEST{683, 384};
 
+bool findDisplay() {
+#ifdef __linux__
+    // Wayland cannot be there without this folder, and looking for it would add its own complaint to ours.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // SDL falls back on these by itself when it finds no display, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 int largestScaleThatFits() {
     SDL_Rect room{};
     SDL_GetDisplayUsableBounds(0, &room);
@@ -16,15 +29,7 @@ int largestScaleThatFits() {
 } // namespace
 
 bool Window::open() {
-#ifdef __linux__
-    // Wayland cannot be there without this folder, and looking for it would add its own complaint to ours.
-    if (!SDL_getenv("XDG_RUNTIME_DIR"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,dummy");
-#endif
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
-    // SDL falls back on these by itself when it finds no display, and the game would run unseen.
-    if (const std::string_view driver = SDL_GetCurrentVideoDriver(); driver == "offscreen" || driver == "dummy") {
+    if (!findDisplay()) {
         SDL_SetError("there is no display");
         return false;
     }
