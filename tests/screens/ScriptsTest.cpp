@@ -33,12 +33,11 @@ void expectNoFaults(Harness& game) {
     game.platform.traces.clear();
 }
 
-// Whether it would fit a box of only this height.
-bool fitsIn(const TextField& text, int height, Harness& game) {
-    auto* copy = game.show<TextField>(text.width(), height, text.text(), Global::ALAGARDOUTLINEDFONT);
-    const bool fits = game.overflowingTexts().empty();
-    game.stage().removeChild(copy);
-    return fits;
+bool fits(const std::string& text, double width, int height, Harness& game) {
+    auto* field = game.show<TextField>(width, height, text, Global::ALAGARDOUTLINEDFONT);
+    const bool fitted = game.overflowingTexts().empty();
+    game.stage().removeChild(field);
+    return fitted;
 }
 
 TEST(Scripts, EveryTutorialPlaysThroughInsideItsCard) {
@@ -63,11 +62,39 @@ TEST(Scripts, EveryTutorialPlaysThroughInsideItsCard) {
                 ASSERT_TRUE(window.contains(picture->stageBounds().centre()));
             if (const TextField& text = *game.find<TextField>(); text.text() != heading) {
                 heading = text.text();
-                EXPECT_TRUE(fitsIn(text, ABOVE_THE_WINDOW, game)) << heading;
+                EXPECT_TRUE(fits(heading, text.width(), ABOVE_THE_WINDOW, game)) << heading;
             }
         }
         game.stage().removeChild(card);
         expectNoFaults(game);
+    }
+}
+
+// The campaign's scenes under a first level that opens with the given one.
+std::string campaignOpeningWith(const std::string& id) {
+    const std::string_view document = Documents::builtIn("levelData1");
+    return R"(<levelData chapter="1"><level id="1"><precutscene id=")" + id + R"("/></level>)" +
+           std::string(document.substr(document.find("<cutscene ")));
+}
+
+TEST(Scripts, EveryCutscenePlaysToItsButtonWithItsTextAboveThePicture) {
+    constexpr int ABOVE_THE_PLATE = 50;
+    constexpr int PATIENCE = 75; // Seconds. A scene cannot be skipped.
+    const std::vector<std::string> ids = idsOf("cutscene");
+    ASSERT_FALSE(ids.empty());
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const std::string document = campaignOpeningWith(id);
+        Harness game({.width = NARROWEST_STAGE, .documents = {.levelData1 = document}});
+        game.platform.traces.clear();
+        game.show<Cutscene>(false, Global::MODE_CAMPAIGN);
+        ASSERT_TRUE(game.runUntil([&] { return game.shows("buttons/buttonicon-continue"); }, PATIENCE));
+        EXPECT_LE(game.find("cutscenes/")->width(), NARROWEST_STAGE);
+        expectNoFaults(game);
+
+        const double width = game.find<TextField>()->width();
+        for (const CutsceneAction& action : Global::cutscene(1, id).actions)
+            EXPECT_TRUE(fits(action.text, width, ABOVE_THE_PLATE, game)) << action.text;
     }
 }
 

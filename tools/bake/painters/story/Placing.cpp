@@ -38,7 +38,7 @@ Canvas enlarged(const Canvas& piece) {
 Canvas waving(const Canvas& piece, int swell) {
     Canvas result(piece.width(), piece.height() + 2 * swell);
     result.shade([&](int x, int y) {
-        const double phase = x / 4.5;
+        const double phase = x / 6.0;
         const Color color = piece.get(x, y - swell - int(std::lround(std::sin(phase) * swell)));
         return color.visible() && std::cos(phase) < -0.6 ? mix(color, SHADOW, 0.16) : color;
     });
