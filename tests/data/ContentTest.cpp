@@ -32,11 +32,24 @@ void expectSoundScript(const std::vector<LevelAction>& actions) {
     }
 }
 
+// A necromancer neither leaves nor takes a flag, so a player with no coins and no bows must still be able to kill him.
+void expectAnswerToNecromancers(const BattleSetup& setup) {
+    const auto sendsOne = [](const LevelAction& action) {
+        return action.name == ENEMYTYPE_NECROMANCER || std::ranges::count(action.types, ENEMYTYPE_NECROMANCER) > 0;
+    };
+    if (std::ranges::none_of(setup.actions, sendsOne))
+        return;
+    EXPECT_TRUE(!setup.rocksDisabled && setup.weaponSlots > 0);
+    for (const std::string& id : setup.slotWeapons(1))
+        EXPECT_TRUE(weapon(id).cost == 0 && weapon(id).strength > 0) << id;
+}
+
 void expectSoundBattle(const BattleSetup& setup) {
     EXPECT_NE(getCastleRandomSeed(setup.castleType), 0);
     EXPECT_EQ(skyProfile(setup.background).name, setup.background);
     EXPECT_EQ(skirmishMode(setup.unlockedSkirmish).id, setup.unlockedSkirmish);
     expectSoundScript(setup.actions);
+    expectAnswerToNecromancers(setup);
 
     EXPECT_LE(setup.weaponSlots, MAX_WEAPON_SLOTS);
     if (setup.offersWeaponSelection()) {

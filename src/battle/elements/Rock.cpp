@@ -24,6 +24,13 @@ int Rock::halfHeight() const {
     return _mainImage->texture().height / 2;
 }
 
+bool Rock::meetsForTheFirstTime(int enemyID) {
+    if (std::ranges::count(_enemiesMet, enemyID) > 0)
+        return false;
+    _enemiesMet.push_back(enemyID);
+    return true;
+}
+
 void Rock::triggerBomb() {
     if (!_bombTriggered)
         _fuse.start();

@@ -31,6 +31,8 @@ public:
     // Hits on living goblins, which make the combo.
     int liveHits() const { return _liveHits; }
     void setLiveHits(int hits) { _liveHits = hits; }
+    // True the first time that it is told of this goblin.
+    bool meetsForTheFirstTime(int enemyID);
     int floorBounces() const { return _floorBounces; }
     void setFloorBounces(int bounces) { _floorBounces = bounces; }
     // How fast the finger was moving sideways as it let go.
@@ -66,6 +68,7 @@ private:
     SparkleArea* _sparkleArea = nullptr;
 
     int _liveHits = 0;
+    std::vector<int> _enemiesMet;
     int _floorBounces = 0;
     int _flickSpeed = 0;
 

@@ -58,8 +58,6 @@ public:
     void setTouchingFloor(bool touching) { _touchingFloor = touching; }
     bool isClimbing() const { return _isClimbing; }
     void setIsClimbing(bool climbing) { _isClimbing = climbing; }
-    bool isFalling() const { return _isFalling; }
-    void setIsFalling(bool falling) { _isFalling = falling; }
     bool isFlying() const { return _isFlying; }
     void setIsFlying(bool flying) { _isFlying = flying; }
     bool isPhysicsControlled() const { return _isPhysicsControlled; }
@@ -71,8 +69,6 @@ public:
     void changeToNormal();
     void changeToHelmet();
     void changeToArcher();
-    bool changedToNormal() const { return _changedToNormal; }
-    bool changedToArcher() const { return _changedToArcher; }
 
     // Harm. No health left does not kill by itself: whoever dealt the blow decides how it dies.
     int health() const { return _health; }
@@ -121,7 +117,6 @@ public:
 
     // A necromancer's spell. The battle answers the check, and starts the cast, before the check returns.
     void checkIfCanCast() { dispatchEventWith(Global::EVENT_CHECKIFCANCASTZOMBIE, BUBBLES); }
-    bool canCast() const { return _canCast; }
     void setCanCast(bool can) { _canCast = can; }
     int zombieTargetID() const { return _zombieTargetID; }
     void setZombieTargetID(int id) { _zombieTargetID = id; }
@@ -182,7 +177,6 @@ private:
     bool _isWalking = true;
     bool _touchingFloor = false;
     bool _isClimbing = false;
-    bool _isFalling = false;
     bool _isFlying = false;
     bool _isPhysicsControlled = false;
     bool _changedToNormal = false;

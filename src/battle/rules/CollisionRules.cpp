@@ -109,7 +109,7 @@ void CollisionRules::_rockOnFloor(RockActor rock, double impulse) {
     if (weapon.explodeOnImpact) {
         _breakOnFloor(rock);
         _area.releaseCloud(*rock);
-    } else if (rock->floorBounces() >= weapon.bounces) {
+    } else if (rock->floorBounces() >= rock->maxFloorBounce()) {
         _breakOnFloor(rock);
     } else {
         if (rock.body->fallsStraight())
@@ -128,7 +128,6 @@ void CollisionRules::_breakOnFloor(RockActor rock, bool withSound) {
 }
 
 void CollisionRules::_enemyOnFloor(EnemyActor enemy, double impulse) {
-    enemy->setIsFalling(false);
     enemy->setIsFlying(false);
     enemy->setYToFloor();
 

@@ -28,6 +28,9 @@ RockStrike::RockStrike(Battlefield& field, AreaEffects& area, RockActor rock, En
       _row(Global::enemy(enemy->enemyType())) {}
 
 void RockStrike::resolve() {
+    // A rock that cannot kill would rattle in a crowd without end, piling up score and hours of stun.
+    if (_weapon.strength == 0 && !_enemy->isDead() && !_rock->meetsForTheFirstTime(_enemy->enemyID()))
+        return;
     _enemy.body->setVelocity({});
     if (!_enemy->isImmuneToRocks()) {
         if (_struckShape == Global::TYPE_ENEMY_FLOATATION_DEVICE) {

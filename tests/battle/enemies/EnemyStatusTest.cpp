@@ -62,6 +62,27 @@ TEST(EnemyStatus, AStunnedWalkerKeepsItsFacingAndAStunnedClimberFreezes) {
     EXPECT_TRUE(goblin->look().body().isPlaying());
 }
 
+TEST(EnemyStatus, AHarmlessEngineCaughtInACrowdStunsEachGoblinOnlyOnce) {
+    constexpr int GOBLINS = 6;
+    EnemyWatch battle;
+    const Handle<Rock> engine = battle.drop("rockspitter", {340, 350});
+    for (int i = 0; i < GOBLINS; ++i) {
+        const int side = i % 2 == 0 ? -1 : 1;
+        const Handle<Enemy> goblin = battle.spawn("tough");
+        goblin->currPoint().x = 330 + side * (20 + 7 * i);
+        goblin->setNextPoint({330.0 - side * 60, goblin->currPoint().y});
+    }
+    int hits = 0;
+    EXPECT_TRUE(battle.runUntil(
+        [&] {
+            hits = engine ? engine->liveHits() : hits;
+            return battle.field.horde.list().empty();
+        },
+        30));
+    EXPECT_GT(hits, 0);
+    EXPECT_LE(hits, GOBLINS);
+}
+
 TEST(EnemyStatus, SlowsAddTheirTimesButNotTheirStrengths) {
     EnemyWatch battle;
     const Handle<Enemy> runner = battle.spawn("runner");
@@ -170,6 +191,21 @@ TEST(Zombies, ARaisedCorpseStartsAfresh) {
     ASSERT_TRUE(goblin);
     battle.kill(*goblin);
     EXPECT_GT(battle.framesUntil([&] { return !goblin; }), 419);
+}
+
+TEST(Zombies, OneRaisedInTheAirOrFromABossStandsOnTheFloor) {
+    for (const std::string_view type : {"pogo", "boss-goliath"}) {
+        EnemyWatch battle;
+        const Handle<Enemy> goblin = battle.spawn(type);
+        const EnemyActor actor = battle.field.horde.list().actorOf(*goblin);
+        battle.kill(*goblin);
+        actor.body->setPosition({340, 250});
+        battle.frames(5);
+        Horde::lock(actor);
+        goblin->turnIntoZombie();
+        battle.seconds(1);
+        EXPECT_NEAR(goblin->look().body().stageBounds().bottom(), FLOOR_Y, 0.01) << type;
+    }
 }
 
 TEST(Zombies, AStunThatOutlastsACastOrARiseEndsInAWalk) {

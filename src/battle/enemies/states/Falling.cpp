@@ -6,7 +6,6 @@ Falling::Falling(Enemy& enemy, std::string_view name, bool dead) : State(enemy, 
     enemy.setIsDead(dead);
     enemy.setIsWalking(false);
     enemy.setIsClimbing(false);
-    enemy.setIsFalling(true);
     enemy.look().setAnimation(enemy.costume(), dead ? "fallingdead" : "fallingalive", 4, 13);
 }
 

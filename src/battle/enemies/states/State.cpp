@@ -7,7 +7,6 @@ void State::Exit() {
 void State::_takeControl(Footing footing) {
     _enemy.setIsPhysicsControlled(false);
     _enemy.setIsDead(false);
-    _enemy.setIsFalling(false);
     _enemy.setIsClimbing(false);
     _enemy.setTouchingFloor(true);
     _enemy.setIsWalking(footing == Footing::Floor);
