@@ -1,5 +1,4 @@
 #include "data/Global.h"
-#include "engine/assets/AssetStore.h"
 #include "screens/Letter.h"
 #include "services/Settings.h"
 #include "services/SoundNames.h"
@@ -134,4 +133,36 @@ TEST_F(CampaignTest, EveryLetterIsItsOwnAndFitsItsPaper) {
     }
     for (const ModeRow& mode : skirmishModes())
         read(false, mode.id);
+}
+
+TEST_F(CampaignTest, NamesOnlyRealTutorialsCutscenesAndTracksAndLeavesNoTrackUnheard) {
+    // The screens start these themselves.
+    std::set<std::string_view> heard{Audio::MUSIC_MAINTHEME,        Audio::MUSIC_OFFICIALORDERS,
+                                     Audio::MUSIC_DECISIONSDECISIONS, Audio::MUSIC_BATTLESTATIONS,
+                                     Audio::MUSIC_PASSLEVEL,        Audio::MUSIC_FAILLEVEL,
+                                     Audio::MUSIC_TAVERNGAMES,      Audio::MUSIC_STAGECOACHSABOTAGE,
+                                     Audio::MUSIC_ATTHECASTLEGATES};
+    for (int level = 1; level <= LEVELS; ++level) {
+        SCOPED_TRACE(label(level));
+        const BattleSetup& setup = levelSetup(1, level);
+        heard.insert({setup.music, setup.intro.music, setup.postNote.music});
+
+        for (const LevelAction& action : setup.actions)
+            EXPECT_FALSE(action.kind == LevelAction::Kind::Tutorial && tutorial(1, action.name).actions.empty())
+                << action.name;
+        for (const std::string& id : {setup.preCutscene, setup.postCutscene}) {
+            const CutsceneRow& scene = cutscene(1, id);
+            EXPECT_TRUE(id == NULL_TEXT || !scene.actions.empty()) << id;
+            heard.insert(scene.music);
+            for (const CutsceneAction& step : scene.actions)
+                if (step.kind == CutsceneAction::Kind::Music)
+                    heard.insert(step.name);
+        }
+    }
+
+    for (const std::string_view none : {NULL_TEXT, Audio::SILENCE, std::string_view()})
+        heard.erase(none);
+    std::vector tracks(std::begin(Audio::LOOPING_TRACKS), std::end(Audio::LOOPING_TRACKS));
+    tracks.insert(tracks.end(), std::begin(Audio::ONE_SHOT_TRACKS), std::end(Audio::ONE_SHOT_TRACKS));
+    EXPECT_THAT(heard, UnorderedElementsAreArray(tracks));
 }
