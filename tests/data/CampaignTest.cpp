@@ -137,11 +137,10 @@ TEST_F(CampaignTest, EveryLetterIsItsOwnAndFitsItsPaper) {
 
 TEST_F(CampaignTest, NamesOnlyRealTutorialsCutscenesAndTracksAndLeavesNoTrackUnheard) {
     // The screens start these themselves.
-    std::set<std::string_view> heard{Audio::MUSIC_MAINTHEME,        Audio::MUSIC_OFFICIALORDERS,
-                                     Audio::MUSIC_DECISIONSDECISIONS, Audio::MUSIC_BATTLESTATIONS,
-                                     Audio::MUSIC_PASSLEVEL,        Audio::MUSIC_FAILLEVEL,
-                                     Audio::MUSIC_TAVERNGAMES,      Audio::MUSIC_STAGECOACHSABOTAGE,
-                                     Audio::MUSIC_ATTHECASTLEGATES};
+    std::set<std::string_view> heard{
+        Audio::MUSIC_MAINTHEME,      Audio::MUSIC_OFFICIALORDERS,     Audio::MUSIC_DECISIONSDECISIONS,
+        Audio::MUSIC_BATTLESTATIONS, Audio::MUSIC_PASSLEVEL,          Audio::MUSIC_FAILLEVEL,
+        Audio::MUSIC_TAVERNGAMES,    Audio::MUSIC_STAGECOACHSABOTAGE, Audio::MUSIC_ATTHECASTLEGATES};
     for (int level = 1; level <= LEVELS; ++level) {
         SCOPED_TRACE(label(level));
         const BattleSetup& setup = levelSetup(1, level);
