@@ -8,6 +8,7 @@
 #include "services/Settings.h"
 #include "widgets/Fade.h"
 #include "widgets/Placing.h"
+#include "widgets/RepeatingBackground.h"
 
 namespace {
 constexpr int INSTRUCTIONS_WIDTH = 400;
@@ -27,6 +28,11 @@ void MiniGame_BaseClass::_main() {
     if (!_paused)
         _play();
     _tweens.advanceTime(Global::TIMEDELTA);
+}
+
+void MiniGame_BaseClass::_addScenery(std::string_view background, std::string_view picture) {
+    add<RepeatingBackground>(background);
+    centreOnStage(*add<Image>(picture));
 }
 
 void MiniGame_BaseClass::_fadeIn() {
@@ -88,6 +94,12 @@ void MiniGame_BaseClass::_addPauseScreen() {
 void MiniGame_BaseClass::_payOut(int coins) {
     Settings::setPreCoins(coins);
     Settings::saveGame();
+}
+
+void MiniGame_BaseClass::_leaveWith(int winnings) {
+    if (winnings > 0)
+        _payOut(winnings);
+    _fadeOutAndExit();
 }
 
 void MiniGame_BaseClass::_awardMedal(std::string_view medalId) {

@@ -14,6 +14,9 @@ public:
     void destroy();
 
 protected:
+    // The seconds for which a tavern game lets its table be seen before the instructions rise.
+    static constexpr double INSTRUCTIONS_DELAY = 1;
+
     MiniGame_BaseClass() { setVisible(false); }
 
     // Builds the scene and calls _fadeIn.
@@ -22,6 +25,9 @@ protected:
     virtual void _play() {}
     // One frame, paused or not: plays, then advances `_tweens`.
     virtual void _main();
+
+    // A tiled background, and over its middle a picture of the place.
+    void _addScenery(std::string_view background, std::string_view picture);
 
     void _fadeIn();
     virtual void _onFadeIn() {}
@@ -45,6 +51,8 @@ protected:
     }
     // Makes these the coins with which the next battle starts, and saves.
     static void _payOut(int coins);
+    // Pays out if anything was won, and fades out.
+    void _leaveWith(int winnings);
     static void _awardMedal(std::string_view medalId);
 
     Scheduler _tweens{this};
