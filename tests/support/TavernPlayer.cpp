@@ -85,12 +85,8 @@ bool putt(Harness& game, double degrees, int power) {
 }
 
 bool holeOut(Harness& game) {
-    // Off the corner blocks, a full drive runs the length of two lanes.
-    if (!putt(game, 204, 100))
-        return false;
-    const auto* course = game.find<GolfCourse>();
-    const Point way = GolfCourse::HOLE - course->ballPosition();
-    return putt(game, std::atan2(way.y, way.x) / Global::getRadians(1), 30) && course->ball() == GolfCourse::Ball::Holed;
+    // Off the corner blocks, a full drive runs the length of two lanes. The second stroke banks off the far wall.
+    return putt(game, 204, 100) && putt(game, 203, 40) && game.find<GolfCourse>()->ball() == GolfCourse::Ball::Holed;
 }
 
 bool playMinigolf(Harness& game) {

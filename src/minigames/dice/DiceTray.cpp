@@ -53,8 +53,7 @@ void DiceTray::throwDice(const DiceRules::Throw& faces) {
     Point aim = corner + randomPoint({}, AIM_PATCH);
     for (const int face : faces) {
         // Not a bullet: walls stop any body, but one bullet can shove another through them.
-        physics::Body* body = _space.addBody({.position = start},
-                                             {physics::Outline::box(DICE_SIZE, DICE_SIZE), BONE});
+        physics::Body* body = _space.addBody({.position = start}, {physics::Outline::box(DICE_SIZE, DICE_SIZE), BONE});
         start = start + Point{DICE_SIZE, -DICE_SIZE};
         aim = aim + randomPoint({-AIM_SCATTER, -AIM_SCATTER}, {AIM_SCATTER, AIM_SCATTER});
         _dice.push_back({body, add<Dice>(face)});

@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr int WIDTH = 349;
+constexpr int HEIGHT = 321;
+constexpr Point HOLE{41, 41};
 constexpr double DRAG = 2;
 constexpr Point BALL_START{315, 280};
 constexpr double BALL_RADIUS = 4;
@@ -37,8 +40,8 @@ struct Wall {
 };
 
 constexpr Wall WALLS[] = {
-    {{0, 0}, LONG_ACROSS},        {{0, 71}, SHORT_ACROSS}, {{0, 120}, SHORT_ACROSS}, {{71, 191}, SHORT_ACROSS},
-    {{71, 240}, SHORT_ACROSS},    {{0, 311}, LONG_ACROSS}, {{0, 0}, SHORT_DOWN},     {{339, 0}, LONG_DOWN},
+    {{0, 0}, LONG_ACROSS},        {{0, 71}, SHORT_ACROSS},      {{0, 120}, SHORT_ACROSS}, {{71, 191}, SHORT_ACROSS},
+    {{71, 240}, SHORT_ACROSS},    {{0, 311}, LONG_ACROSS},      {{0, 0}, SHORT_DOWN},     {{339, 0}, LONG_DOWN},
     {{268, 71}, VERY_SHORT_DOWN}, {{71, 191}, VERY_SHORT_DOWN}, {{0, 120}, LONG_DOWN},    {{339, 240}, SHORT_DOWN},
 };
 
@@ -90,7 +93,8 @@ void GolfCourse::_watchBall() {
         _state = Ball::Holed;
         _ball->graphic()->removeFromParent();
         _space.removeBody(_ball);
-    } else if (const Point velocity = _ball->velocity(); std::max(std::abs(velocity.x), std::abs(velocity.y)) <= CREEP) {
+    } else if (const Point velocity = _ball->velocity();
+               std::max(std::abs(velocity.x), std::abs(velocity.y)) <= CREEP) {
         _ball->setVelocity({});
     }
 }

@@ -9,10 +9,6 @@ class GolfCourse : public Sprite {
 public:
     enum class Ball { AtRest, Rolling, Holed };
 
-    static constexpr int WIDTH = 349;
-    static constexpr int HEIGHT = 321;
-    static constexpr Point HOLE{41, 41};
-
     GolfCourse();
 
     Ball ball() const { return _state; }

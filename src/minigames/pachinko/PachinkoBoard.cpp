@@ -42,6 +42,8 @@ constexpr double POST_RADIUS = 12;
 constexpr double POST_HEIGHT = 35;
 // From the centre of the post's head on its left.
 constexpr Rect HIT_BOX_AREA{14, 18, 30, 8};
+// Of the middle of a slot's picture above that of its hit box.
+constexpr int POCKET_RISE = 11;
 constexpr physics::Material SLOT_WOOD{.elasticity = 0.25};
 
 constexpr double ROCK_RADIUS = 4;
@@ -55,8 +57,8 @@ double randomPercent(int least, int most) {
 } // namespace
 
 PachinkoBoard::PachinkoBoard(OnRockGone onRockGone)
-    : _onRockGone(std::move(onRockGone)),
-      _area{centredIn(Global::stageW(), BORDER_W), centredIn(Global::STAGEH, BORDER_H), BORDER_W, BORDER_H},
+    : _onRockGone(std::move(onRockGone)), _area{centredIn(Global::stageW(), BORDER_W),
+                                                centredIn(Global::STAGEH, BORDER_H), BORDER_W, BORDER_H},
       _space({0, Global::PHYSICS_GRAVITY}) {
     double y = _area.y;
     for (int plank = 0; plank < BACK_PLANKS; ++plank)
@@ -102,7 +104,7 @@ void PachinkoBoard::_buildSlots() {
     }
     for (int slot = 0; slot < SLOTS; ++slot) {
         _hitBoxes.push_back(Woodwork::addWall(_space, hitBox(slot), SLOT_WOOD, HIT_BOX));
-        Woodwork::addCentred(*this, "minigames/pachinko-slot", hitBox(slot).centre());
+        Woodwork::addCentred(*this, "minigames/pachinko-slot", hitBox(slot).centre() - Point{0, POCKET_RISE});
     }
 }
 

@@ -18,9 +18,7 @@ Relief cardStock(const Palette& palette) {
 }
 
 Canvas cardFront(Library& library) {
-    Canvas card = cardStock(library.palette()).fill([](int x, int y) {
-        return banded("wwwt", x, y, (x + y) / (1.15 * (CARD_WIDTH + CARD_HEIGHT)));
-    });
+    Canvas card = cardStock(library.palette()).ring("Wwt").fill('w');
     // The rank has the fourth corner.
     const Canvas& corner = library.get("cards/corner");
     const int right = CARD_WIDTH - 4 - corner.width(), bottom = CARD_HEIGHT - 4 - corner.height();

@@ -1,6 +1,7 @@
 // The minigolf course and the garden around it.
 
 #include "bake/painters/minigames/Joinery.h"
+#include "bake/painters/ui/Relief.h"
 #include "bake/painters/world/Masonry.h"
 
 #include <cmath>
@@ -17,7 +18,8 @@ struct Area {
 };
 
 // Inside the walls: the three lanes and the two gaps that join them.
-constexpr Area LANES[] = {{10, 10, 329, 61}, {10, 130, 329, 61}, {10, 250, 329, 61}, {278, 71, 61, 59}, {10, 191, 61, 59}};
+constexpr Area LANES[] = {
+    {10, 10, 329, 61}, {10, 130, 329, 61}, {10, 250, 329, 61}, {278, 71, 61, 59}, {10, 191, 61, 59}};
 
 // With a margin all round.
 Canvas lanes(int margin) {
@@ -28,23 +30,37 @@ Canvas lanes(int margin) {
 }
 
 void plant(Library& library, Canvas& ground, int x, int y, int kind) {
-    constexpr std::string_view petals[] = {"Ww5", "Iij", "Yyu", "Cca", "RRr"};
-    ground.blit(library.get("golf/bloom"), x - 2, y - 2, {.swap = library.palette().swap("Ww5", petals[kind % 5])});
+    constexpr std::string_view petals[] = {"Ww5", "Iij", "YOo", "Cca", "Rrm"};
+    ground.blit(library.get("golf/bloom"), x - 3, y - 3, {.swap = library.palette().swap("Ww5", petals[kind % 5])});
 }
 
-// A flowering shrub.
+// A round shrub, built up from sprigs that are lighter towards the sun. It bears flowers unless `kind` is negative.
 void addBush(Library& library, Canvas& ground, int x, int y, int radius, int kind) {
-    Rng rng(x * 31 + y);
+    constexpr double GOLDEN_ANGLE = 2.39996;
+    const Tones leaves{0x14282a, 0x1c3c30, 0x285634, 0x38723a, 0x52943e, 0x7cb848, 0xacd864};
+    const Palette& palette = library.palette();
     const int middle = 2 * radius;
-    std::vector<Puff> puffs;
-    for (const auto& [dx, dy] : {std::pair{0.0, -0.5}, {-0.6, -0.1}, {0.6, -0.1}, {-0.35, 0.35}, {0.35, 0.4}})
-        puffs.push_back({middle + dx * radius, middle + dy * radius, radius * rng.real(0.5, 0.65)});
+    // The i-th of `count` places that cover the shrub evenly, from its middle outward.
+    const auto spot = [&](int i, int count) {
+        const double reach = std::sqrt((i + 0.5) / count), angle = GOLDEN_ANGLE * i + x;
+        return Point{reach * std::cos(angle), 0.85 * reach * std::sin(angle)};
+    };
+
     Canvas bush(2 * middle, 2 * middle);
-    paintPuffs(bush, puffs, {0x1c3c30, 0x285634, 0x3c7838, 0x5a9c3e, 0x88c04c}, 1.5);
-    bush.outline(rgb(0x14282a));
-    for (int bloom = 0; kind >= 0 && bloom < radius / 3; ++bloom) {
-        const double angle = 2.4 * bloom + x, reach = radius * 0.8 * std::sqrt((bloom + 0.6) / (radius / 3));
-        plant(library, bush, middle + int(reach * std::cos(angle)), middle + int(0.8 * reach * std::sin(angle)), kind);
+    bush.ellipse(middle, middle, radius, 0.85 * radius, leaves[1]);
+    const int sprigs = radius * radius / 5;
+    for (int i = sprigs - 1; i >= 0; --i) {
+        const Point at = spot(i, sprigs);
+        const int tone = int(6.1 - 2.7 * std::hypot(at.x + 0.35, at.y + 0.45) + hashNoise(i, x, 2));
+        const Swap lit{{{WHITE, leaves[tone]}, {palette['9'], leaves[tone - 1]}, {palette['8'], leaves[tone - 2]}}};
+        blitAround(bush, library.get("golf/sprig").transformed({.flipX = i % 2 == 0, .swap = lit}),
+                   middle + int((radius - 1) * at.x), middle + int((radius - 1) * at.y));
+    }
+    bush.outline(leaves[0]);
+    const int blooms = kind < 0 ? 0 : radius / 4;
+    for (int i = 0; i < blooms; ++i) {
+        const Point at = spot(i, blooms);
+        plant(library, bush, middle + int(0.8 * radius * at.x), middle + int(0.8 * radius * at.y), kind);
     }
     blitAround(ground, bush.silhouette(SHADOW.faded(0.35)), x + 3, y + 4);
     blitAround(ground, bush, x, y);
@@ -77,7 +93,7 @@ Canvas green(Library& library) {
     course.blit(grain(268, 39, {0, 0, 0x35201c, 0x48291f, 0x53321f}, 5), 0, 81);
     course.blit(pond(library, 268, 39), 81, 201);
     for (int shrub = 0; shrub < 10; ++shrub)
-        addBush(library, course, 12 + shrub * 27, 101 + shrub % 2 * 2, 12, shrub);
+        addBush(library, course, 15 + shrub * 26, 100 + shrub % 2 * 2, 11, shrub);
 
     course.shade([&](int x, int y) {
         Color ground = course.get(x, y);
@@ -90,9 +106,9 @@ Canvas green(Library& library) {
         return shaded ? SHADOW.faded(0.3).over(ground) : ground;
     });
 
-    // The tee, and chevrons mown into the turf to show the way.
-    course.disc(315, 280, 13, turf[3]);
-    course.disc(315, 280, 11, rgb(0x4a8838));
+    // The rush mat of the tee, and chevrons mown into the turf to show the way.
+    const auto weave = [](int x, int y) { return (x / 2 + y / 2) % 2 == 0 ? 't' : 'T'; };
+    blitAround(course, Relief(library.palette(), roundedShape(22, 22, 3)).rings({"n", "Bbb"}).fill(weave), 315, 280);
     for (const auto& [y, way] : {std::pair{280, -1}, {160, 1}, {40, -1}})
         for (const int x : {155, 175, 195})
             for (int arm = -8; arm <= 8; ++arm)
@@ -107,13 +123,22 @@ Canvas garden(Library& library) {
     struct Shrub {
         int x, y, radius, kind;
     };
-    // A goblin is hiding behind the first shrub.
-    blitStanding(lawn, library.get("golf/peeper"), MIDDLE + 216, 118);
-    for (const auto& [x, y, radius, kind] :
-         {Shrub{216, 134, 18, -1}, {244, 28, 26, 1}, {-228, 190, 22, 2}, {-212, 216, 13, 0}, {-250, 350, 30, -1},
-          {-330, 96, 30, 4}, {-298, 118, 16, -1}, {326, 236, 28, 3}, {356, 262, 17, -1}, {400, 70, 36, -1},
-          {-410, 270, 34, 1}, {290, 372, 24, 0}, {-420, 10, 28, -1}, {430, 350, 30, 2}})
+    for (const auto& [x, y, radius, kind] : {Shrub{216, 134, 18, -1},
+                                             {244, 28, 26, 1},
+                                             {-228, 190, 22, 2},
+                                             {-212, 216, 13, 0},
+                                             {-250, 350, 30, -1},
+                                             {-330, 96, 30, 4},
+                                             {-298, 118, 16, -1},
+                                             {326, 236, 28, 3},
+                                             {356, 262, 17, -1},
+                                             {400, 70, 36, -1},
+                                             {-410, 270, 34, 1},
+                                             {290, 372, 24, 0},
+                                             {-420, 10, 28, -1},
+                                             {430, 350, 30, 2}})
         addBush(library, lawn, MIDDLE + x, y, radius, kind);
+    blitStanding(lawn, library.get("golf/peeper"), MIDDLE + 216, 121);
     for (const auto& [x, y] : {std::pair{-206, 110}, {-218, 116}, {226, 240}, {300, 130}, {-320, 280}})
         setDown(lawn, library.get("golf/toadstool"), MIDDLE + x, y);
     return lawn;
@@ -147,12 +172,9 @@ void paintMinigolf(Library& library) {
         nail(library, timber, nails);
         library.add("minigames/minigolf-wood-" + name, timber);
     }
-    // It is shown turned, and its corners would peep out beyond the walls.
-    Canvas block = plank(16, 16, oak(), 3);
-    for (const int x : {0, 15})
-        for (const int y : {0, 15})
-            block.disc(x + 0.5, y + 0.5, 1.2, CLEAR);
-    library.add("minigames/minigolf-wood-corner", block);
+    // Any of its sides may face a lane, so all are bound in red alike, like the cushions that they are.
+    library.add("minigames/minigolf-wood-corner",
+                Relief(library.palette(), roundedShape(16, 16, 3)).rings({"N", "R", "r", "N", "T"}).fill('B'));
     library.add("minigames/minigolf-green", green(library));
     library.add("minigames/minigolf-garden", garden(library));
     library.add("minigames/minigolf-aim-ring", aimRing(library.palette()));

@@ -31,27 +31,44 @@ Canvas backPlank(Library& library) {
     return wood;
 }
 
-// Oak, with a fairground pole of red and cream let into it.
+// Oak, with a studded band of red lacquer let into it.
 Canvas border(const Palette& palette, int length) {
+    constexpr int STUD_PITCH = 30;
     Canvas timber = plank(length, BORDER, oak(), 9);
-    for (int x = 0; x < length; ++x)
-        for (int y = 0; y < 10; ++y) {
-            const std::string_view across = (x + y) / 10 % 2 == 0 ? "NmrRRrrmMN" : "NTwWWwwtBN";
-            timber.set(x, 5 + y, palette[across[y]]);
-        }
+    int y = 4;
+    for (const char ink : std::string_view("NuMmmmmmmMyN"))
+        timber.fill(0, y++, length, 1, palette[ink]);
+    const Canvas stud = Relief(palette, roundedShape(6, 6, 3)).ring("YyU").fill('y');
+    for (int x = STUD_PITCH / 2; x < length; x += STUD_PITCH) {
+        blitAround(timber, stud, x, BORDER / 2);
+        const double between = x + STUD_PITCH / 2;
+        timber.polygon({{between - 9, 10}, {between, 7}, {between + 9, 10}, {between, 13}}, palette['r']);
+    }
     return timber;
 }
 
-// A round head of brass on an oak post.
+// A red knob in a brass collar, on a fluted post.
 Canvas post(const Palette& palette) {
     Canvas picture(24, 47);
-    picture.blit(plank(24, 35, oak(), 6), 0, 12);
+    picture.blit(plank(24, 35, walnut(), 6), 0, 12);
+    for (const int x : {5, 11, 17}) {
+        picture.fill(x, 26, 1, 11, walnut()[0]);
+        picture.fill(x + 1, 26, 1, 11, walnut()[5]);
+    }
     Canvas head = Relief(palette, roundedShape(24, 24, 12)).rings({"k", "YyU", "yuu", "UuY"}).fill([](int x, int y) {
         return banded("IRrrmM", x, y, std::hypot(x - 9, y - 8) / 13);
     });
     picture.blit(head.silhouette(SHADOW.faded(0.4)).cropped(0, 12, 24, 12), 0, 15);
     picture.blit(head, 0, 0);
     return picture;
+}
+
+// A dark pocket, to set off the prize that is written in it, with a brass plate where the rock lands.
+Canvas slot(const Palette& palette) {
+    Canvas pocket(34, 34);
+    pocket.shade([&](int x, int y) { return Tones({CLEAR, SHADOW.faded(0.5), SHADOW}).banded(x, y, y / 14.0, 1); });
+    pocket.blit(Relief(palette, roundedShape(32, 10, 3)).rings({"k", "YyU"}).fill('u'), 1, 28);
+    return pocket;
 }
 
 // A cask lying on its side, seen from the end.
@@ -77,7 +94,7 @@ Canvas cellar(Library& library) {
     for (const int side : {-1, 1}) {
         const auto out = [side](int distance) { return MIDDLE + side * (BOARD_WIDTH / 2 + distance); };
         glow(wall, out(17), 112, 80);
-        blitAround(wall, library.get("wall/torch"), out(17), 120);
+        blitAround(wall, library.get("tavern/sconce"), out(17), 120);
         for (const auto& [distance, y] : {std::pair{70, 386}, {133, 386}, {196, 386}, {101, 331}, {164, 331}})
             mount(wall, barrel, out(distance) - 32, y - 64);
 
@@ -89,13 +106,13 @@ Canvas cellar(Library& library) {
     const Canvas& bottle = library.get("tavern/bottle");
     const Canvas wine = bottle.transformed({.swap = palette.swap("LGgdD", "IRrmM")});
     constexpr int LEFT = MIDDLE - BOARD_WIDTH / 2, RIGHT = MIDDLE + BOARD_WIDTH / 2;
-    for (const int x : {LEFT - 72, LEFT - 102, LEFT - 156, RIGHT + 160})
+    for (const int x : {LEFT - 70, LEFT - 158, RIGHT + 161})
         blitStanding(wall, bottle, x, 191);
-    for (const int x : {LEFT - 87, RIGHT + 146})
+    for (const int x : {LEFT - 88, RIGHT + 144})
         blitStanding(wall, wine, x, 191);
-    blitStanding(wall, library.get("tavern/tankard"), LEFT - 127, 191);
-    blitStanding(wall, library.get("tavern/supper"), RIGHT + 88, 191);
-    blitStanding(wall, library.get("tavern/mouse"), RIGHT + 125, 191);
+    blitStanding(wall, library.get("tavern/tankard"), LEFT - 122, 191);
+    blitStanding(wall, library.get("tavern/supper"), RIGHT + 84, 191);
+    blitStanding(wall, library.get("tavern/mouse"), RIGHT + 118, 191);
     return wall;
 }
 
@@ -105,6 +122,7 @@ void paintPachinko(Library& library) {
     library.add("minigames/pachinko-horizontal-plank", border(palette, BOARD_WIDTH));
     library.add("minigames/pachinko-vertical-plank", border(palette, BOARD_HEIGHT).transformed({.turns = 3}));
     library.add("minigames/pachinko-bottom-segment", post(palette));
+    library.add("minigames/pachinko-slot", slot(palette));
     library.add("minigames/pachinko-cellar", cellar(library));
 }
 
