@@ -3,11 +3,11 @@
 #include "data/Levels.h"
 #include "engine/core/Trace.h"
 #include "minigames/MiniGame_BaseClass.h"
-#include "minigames/travelling/MiniGame_Travelling.h"
 #include "minigames/blackjack/MiniGame_BlackJack.h"
 #include "minigames/dice/MiniGame_Dice.h"
 #include "minigames/minigolf/MiniGame_Minigolf.h"
 #include "minigames/pachinko/MiniGame_Pachinko.h"
+#include "minigames/travelling/MiniGame_Travelling.h"
 #include "services/Settings.h"
 
 namespace {

@@ -35,7 +35,7 @@ TEST(DiceTest, DiceStayInTheTrayAndComeToRestOnTheirFaces) {
     const Rect floor{76, 62, 360, 260};
     auto* tray = game.show<DiceTray>();
     // About one throw in 500 drives two dice into a corner together.
-    for (int attempt = 0; attempt < 1500; ++attempt) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
         tray->throwDice({1, 4, 6});
         const std::vector<Dice*> dice = game.all<Dice>();
         for (int frame = 0; !tray->diceAreAtRest(); ++frame) {

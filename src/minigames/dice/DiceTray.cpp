@@ -12,6 +12,8 @@ constexpr int BORDER_W = 400;
 constexpr int BORDER_H = 300;
 constexpr int FLOOR_BOARDS = 6;
 constexpr double DRAG = 5;
+// A die flies five times its own size in a frame. In one step, it can shove another right through a wall.
+constexpr int STEPS_PER_FRAME = 4;
 
 constexpr int DICE_SIZE = 16;
 constexpr physics::Material BONE{.density = 4, .elasticity = 1, .friction = 0};
@@ -52,8 +54,8 @@ void DiceTray::throwDice(const DiceRules::Throw& faces) {
     Point start = corner + FIRST_START;
     Point aim = corner + randomPoint({}, AIM_PATCH);
     for (const int face : faces) {
-        // Not a bullet: walls stop any body, but one bullet can shove another through them.
-        physics::Body* body = _space.addBody({.position = start}, {physics::Outline::box(DICE_SIZE, DICE_SIZE), BONE});
+        physics::Body* body =
+            _space.addBody({.position = start, .bullet = true}, {physics::Outline::box(DICE_SIZE, DICE_SIZE), BONE});
         start = start + Point{DICE_SIZE, -DICE_SIZE};
         aim = aim + randomPoint({-AIM_SCATTER, -AIM_SCATTER}, {AIM_SCATTER, AIM_SCATTER});
         _dice.push_back({body, add<Dice>(face)});
@@ -65,7 +67,8 @@ void DiceTray::throwDice(const DiceRules::Throw& faces) {
 void DiceTray::update() {
     for (const Die& die : _dice)
         die.graphic->updateDice();
-    _space.step(Global::TIMEDELTA);
+    for (int step = 0; step < STEPS_PER_FRAME; ++step)
+        _space.step(Global::TIMEDELTA / STEPS_PER_FRAME);
     _space.updateGraphics();
 }
 

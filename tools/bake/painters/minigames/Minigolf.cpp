@@ -107,8 +107,8 @@ Canvas green(Library& library) {
     });
 
     // The rush mat of the tee, and chevrons mown into the turf to show the way.
-    const auto weave = [](int x, int y) { return (x / 2 + y / 2) % 2 == 0 ? 't' : 'T'; };
-    blitAround(course, Relief(library.palette(), roundedShape(22, 22, 3)).rings({"n", "Bbb"}).fill(weave), 315, 280);
+    const auto weave = [](int x, int y) { return (x / 2 + y / 2) % 2 == 0 ? 'b' : 'n'; };
+    blitAround(course, Relief(library.palette(), roundedShape(22, 22, 3)).rings({"N", "TBb"}).fill(weave), 315, 280);
     for (const auto& [y, way] : {std::pair{280, -1}, {160, 1}, {40, -1}})
         for (const int x : {155, 175, 195})
             for (int arm = -8; arm <= 8; ++arm)
