@@ -1,5 +1,6 @@
 #include "app/Visitor.h"
 #include "data/RunState.h"
+#include "minigames/Instructions.h"
 #include "screens/LevelIcon.h"
 #include "services/Log.h"
 #include "services/Medals.h"
@@ -68,6 +69,21 @@ TEST(Continuing, ResumesAtTheLoadPointUnlessTheCampaignIsOver) {
         EXPECT_EQ(game.next(), test.shown) << test.loadPoint;
         EXPECT_EQ(game.platform.traced("Minigame not needed!"), test.looksForMinigame) << test.loadPoint;
     }
+}
+
+TEST(Minigames, OneThatAsksToRestartIsPlayedAgainFromItsInstructions) {
+    Visitor game(R"(<levelData><level id="1"/><miniGame id="travelling" level="1" vars="3"/></levelData>)");
+    game.launchToTheMenu();
+    game.confirm("campaign-small");
+    ASSERT_EQ(game.next(), SECTION_MINIGAME);
+    game.seconds(3);
+    game.press("button-x");
+
+    // Nobody defends the coach.
+    ASSERT_TRUE(game.runUntil([&] { return game.icon("restart"); }, 300));
+    game.pressIcon("restart");
+    ASSERT_EQ(game.next(), SECTION_MINIGAME);
+    EXPECT_TRUE(game.runUntil([&] { return game.find<Instructions>(); }, 3));
 }
 
 TEST_F(Sections, ANewCampaignIsSavedAtOnceAndKeepsGemsAndSkirmishes) {
