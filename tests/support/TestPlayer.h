@@ -31,7 +31,7 @@ public:
     // Fills the slots, continues and waits for the screen to go. Does nothing unless the selection screen is showing.
     void chooseWeapons(Harness& harness) const;
     // Plays the battle that is showing until its results panel begins to slide in.
-    BattleReport playBattle(Harness& harness, int limitSeconds = 900);
+    BattleReport playBattle(Harness& harness, int limitSeconds = 2400);
 
 private:
     Skill _skill;

@@ -21,6 +21,8 @@ constexpr double AREA_MARGIN = 8;
 constexpr double DEVICE_HEIGHT = 25;
 // Anything that rises or falls faster is in mid-hop, and will not keep it up.
 constexpr double STEADY_RISE = 1.3;
+// An arrow bomb that opens on top of the King's dome shoots over him.
+constexpr double SAUCER_RIM = -28;
 constexpr double GRAZE = 3;
 constexpr double PULL_LENGTH = 100;
 constexpr Point ARCHER_GRIP{0, -2};
@@ -61,7 +63,8 @@ std::optional<Drop> drop(const Figure& target, const WeaponRow& weapon, const Re
         ++fall;
 
     const double frames = delay + fall;
-    const double x = expected(target, frames).x + (target.flying ? target.swerve * frames * frames / 2 : 0);
+    const double curve = target.flying ? target.swerve * frames * frames / 2 : 0;
+    const double x = expected(target, frames).x + curve + (target.underDome ? SAUCER_RIM : 0);
     const double reachable = std::clamp(x, dropArea.x + AREA_MARGIN, dropArea.right() - AREA_MARGIN);
     if (std::abs(reachable - x) > target.reach.x / 2 || target.centre.y < dropArea.y)
         return {};

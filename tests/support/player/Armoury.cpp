@@ -11,7 +11,7 @@ namespace {
 constexpr double STUN_EFFECT = 0.9;
 constexpr double SLOW_EFFECT = 0.6;
 constexpr double ENGINE_EFFECT = 2;
-constexpr double SPLIT_EFFECT = 0.4;
+constexpr double SPLIT_EFFECT = 0.5;
 // The trouble of a drop, in coins.
 constexpr int HANDLING = 25;
 

@@ -10,6 +10,9 @@ namespace {
 constexpr int READING_FRAMES = 60;
 // It makes up its mind afresh this often, in frames.
 constexpr int THOUGHT = 3;
+// In pixels a frame, and in frames.
+constexpr double SWIPE_SPEED = 14;
+constexpr int LONGEST_SWIPE = 20;
 // The dots of an archer's line let it take out this much of its error.
 constexpr double GUIDED_ERROR = 0.5;
 
@@ -57,23 +60,40 @@ void Sitting::_closeTutorial() {
 void Sitting::_make(const Move& move) {
     if (move.kind == Move::Kind::Wait)
         return _pass(THOUGHT);
-    _nextTouchAt = _now + _skill.touchInterval;
+    if (move.kind == Move::Kind::Tap)
+        _pass(toInt(std::abs(_wobble()) * _skill.lateness));
+    const auto crowd = std::ranges::count(_sight.seen().figures, false, &Figure::dead);
+    _nextTouchAt = _now + _skill.touchInterval + _skill.fluster * static_cast<int>(crowd);
     if (move.kind == Move::Kind::Sweep)
         return _sweep(move.at);
 
-    if (move.kind == Move::Kind::Draw) {
-        _draw(move);
-    } else {
-        const Point misjudged = move.at + move.lead * (_skill.leadError * _wobble());
-        _harness.tap(_unsteady(misjudged, _skill.fingerError));
-    }
+    const Point misjudged = move.at + move.lead * (_skill.leadError * _wobble());
+    const Point at = _unsteady(misjudged, _skill.fingerError);
+    if (move.kind == Move::Kind::Draw)
+        _draw(at, move);
+    else if (move.kind == Move::Kind::Swipe)
+        _swipe(at);
+    else
+        _harness.tap(at);
     _tactics.remember(move, _now);
     // It has to see what it has done before it does more.
     _nextTouchAt = std::max(_nextTouchAt, _now + _skill.reaction + 1);
 }
 
-void Sitting::_draw(const Move& move) {
-    Point finger = _unsteady(move.at, _skill.fingerError);
+void Sitting::_swipe(Point finger) {
+    _harness.touch(TouchPhase::Began, finger);
+    const std::vector<Mover> balls = _sight.seen().electricBalls;
+    int frames = 0;
+    for (const Mover& ball : balls) {
+        for (bool reached = false; !reached && frames < LONGEST_SWIPE; ++frames) {
+            _pass();
+            reached = _slide(finger, Aim::ahead(ball, _skill.reaction + frames), SWIPE_SPEED);
+        }
+    }
+    _harness.touch(TouchPhase::Ended, finger);
+}
+
+void Sitting::_draw(Point finger, const Move& move) {
     _harness.touch(TouchPhase::Began, finger);
     _pass(_skill.drawTime);
     // Letting go on the archer calls the shot off.
@@ -89,15 +109,19 @@ void Sitting::_sweep(Point from) {
     _harness.touch(TouchPhase::Began, finger);
     do {
         _pass();
-        if (const auto pickup = nearestPickup(_sight.seen(), finger)) {
-            const Point way = *pickup - finger;
-            finger = finger + way.withLength(std::min(way.length(), _skill.sweepSpeed));
-            _harness.touch(TouchPhase::Moved, finger);
-        }
+        if (const auto pickup = nearestPickup(_sight.seen(), finger))
+            _slide(finger, *pickup, _skill.sweepSpeed);
     } while (_game.controlsOn() &&
              (_now < _nextTouchAt || _tactics.choose(_sight.seen(), _now).kind == Move::Kind::Sweep));
     _harness.touch(TouchPhase::Ended, finger);
-    _nextTouchAt = _now + _skill.reaction;
+    _nextTouchAt = std::max(_nextTouchAt, _now + _skill.reaction);
+}
+
+bool Sitting::_slide(Point& finger, Point towards, double speed) {
+    const Point way = towards - finger;
+    finger = finger + way.withLength(std::min(way.length(), speed));
+    _harness.touch(TouchPhase::Moved, finger);
+    return way.length() <= speed;
 }
 
 Point Sitting::_unsteady(Point at, double error) {

@@ -16,8 +16,12 @@ private:
     void _pass(int frames = 1);
     void _closeTutorial();
     void _make(const Move& move);
-    void _draw(const Move& move);
+    // One stroke through all the electric balls in sight.
+    void _swipe(Point finger);
+    void _draw(Point finger, const Move& move);
     void _sweep(Point from);
+    // One frame's move of a finger that is down. True when it has arrived.
+    bool _slide(Point& finger, Point towards, double speed);
     // Where the finger lands when it is meant for `at`.
     Point _unsteady(Point at, double error);
     // Bell-shaped about 0, with a standard deviation of 1.

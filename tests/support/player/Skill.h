@@ -6,6 +6,10 @@ struct Skill {
     int reaction = 15;
     // From one touch's beginning to the next one's, at the least.
     int touchInterval = 20;
+    // Added to that for each living goblin in sight.
+    int fluster = 0;
+    // Of how much later than it meant to a tap comes.
+    double lateness = 0;
     // Of where a finger lands, in pixels.
     double fingerError = 0;
     // Of how far it expects a moving target to travel, as a share of that distance.
@@ -14,12 +18,27 @@ struct Skill {
     int drawTime = 0;
     // Of a finger that sweeps up coins, in pixels a frame.
     double sweepSpeed = 0;
+    // One who does not notices an invisible goblin only on the wall, or once he has been hit.
+    bool spotsInvisible = false;
     // One who does not still closes the tutorials.
     bool fights = true;
 
     static Skill ordinary() {
-        return {.touchInterval = 30, .fingerError = 5, .leadError = 0.2, .drawTime = 40, .sweepSpeed = 7};
+        return {.touchInterval = 36,
+                .fluster = 3,
+                .lateness = 6,
+                .fingerError = 6,
+                .leadError = 0.3,
+                .drawTime = 50,
+                .sweepSpeed = 6};
     }
-    static Skill sharp() { return {.fingerError = 2, .leadError = 0.08, .drawTime = 25, .sweepSpeed = 12}; }
+    static Skill sharp() {
+        return {.lateness = 2,
+                .fingerError = 3,
+                .leadError = 0.1,
+                .drawTime = 30,
+                .sweepSpeed = 12,
+                .spotsInvisible = true};
+    }
     static Skill idle() { return {.fights = false}; }
 };

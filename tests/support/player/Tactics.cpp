@@ -36,6 +36,10 @@ bool isVisitor(const Figure& figure) {
            figure.kind->id == Global::ENEMYTYPE_DYNAMITE;
 }
 
+bool isHardToSee(const Figure& figure) {
+    return figure.kind && figure.kind->id == Global::ENEMYTYPE_INVISIBLE && !figure.climbing && !figure.stunned;
+}
+
 double framesToHarm(const Figure& figure) {
     if (isVisitor(figure))
         return VISITOR_TIME;
@@ -131,7 +135,7 @@ std::vector<Tactics::Threat> Tactics::_threats(const Glimpse& seen, int now) con
                 figure.stunned = true;
             }
         }
-        if (!figure.dead && figure.toughness > 0)
+        if (!figure.dead && figure.toughness > 0 && (_skill.spotsInvisible || !isHardToSee(figure)))
             threats.push_back({figure, framesToHarm(figure) - _skill.reaction});
     }
     // One that is as good as over the top is not worth a rock.
@@ -144,7 +148,7 @@ std::optional<Move> Tactics::_popBall(const Glimpse& seen) const {
     for (const Mover& ball : seen.electricBalls) {
         const Point at = Aim::ahead(ball, _skill.reaction);
         if (ball.velocity != Point{})
-            return Move{.kind = Move::Kind::Tap, .at = at, .lead = at - ball.centre};
+            return Move{.kind = Move::Kind::Swipe, .at = at, .lead = at - ball.centre};
     }
     return {};
 }
@@ -182,7 +186,7 @@ std::optional<Move> Tactics::_dropRock(const Glimpse& seen, const Threat& threat
             continue;
         bestValue = value;
         best = !slot.chosen ? Move{.kind = Move::Kind::Tap, .at = slot.button}
-                            : Move{.kind = Move::Kind::Drop,
+                            : Move{.kind = Move::Kind::Tap,
                                    .at = drop->release,
                                    .lead = {drop->lead, 0},
                                    .target = target.identity,

@@ -5,7 +5,7 @@
 
 // The test player's next touch.
 struct Move {
-    enum class Kind { Wait, Tap, Drop, Draw, Sweep };
+    enum class Kind { Wait, Tap, Swipe, Draw, Sweep };
 
     Kind kind = Kind::Wait;
     Point at;
