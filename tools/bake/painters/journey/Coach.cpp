@@ -106,7 +106,7 @@ Canvas coach(Library& library) {
     coach.blit(driver, 0, 0);
     for (int x = 95; x < WIDTH; ++x) {
         const double share = (x - 95.0) / (WIDTH - 95);
-        coach.set(x, int(18 + 18 * share + 14 * share * (1 - share)), library.palette()['N']);
+        coach.set(x, int(18 + 18 * share + 14 * share * (1 - share)), library.palette()['t']);
     }
     return coach;
 }
@@ -129,15 +129,12 @@ Canvas farWheels(const Palette& palette, double turn) {
 }
 
 Canvas glow(Library& library) {
-    constexpr int RADIUS = 13;
+    constexpr int RADIUS = 16;
     const Color light = library.palette()['y'];
     const Tones halo({CLEAR, library.palette()['O'].faded(0.3), light.faded(0.5), light.faded(0.6)});
     Canvas glow(2 * RADIUS + 1, 2 * RADIUS + 1);
-    glow.shade([&](int x, int y) { return halo.banded(x, y, 1.2 - std::hypot(x - RADIUS, y - RADIUS) / 11); });
-    // The lamp's frame stays dark against its own light.
-    const Canvas& lamp = library.get(PREFIX + "stagecoach-lamp");
-    blitAround(glow, lamp, RADIUS, RADIUS);
-    blitAround(glow, library.get("coach/flame"), RADIUS, RADIUS + 1);
+    glow.shade([&](int x, int y) { return halo.banded(x, y, 1.2 - std::hypot(x - RADIUS, y - RADIUS) / 13); });
+    blitAround(glow, library.get("coach/lit-lamp"), RADIUS, RADIUS);
     return glow;
 }
 

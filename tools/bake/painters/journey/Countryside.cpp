@@ -66,6 +66,15 @@ void addFence(Canvas& strip, int from, int to, const Palette& palette) {
     }
 }
 
+// Gives the bare foot of a trunk furrows and a sunlit side.
+void addBark(Canvas& tree) {
+    const Tones bark{0x241c2a, 0x3c282c, 0x5c3c30, 0x84583a};
+    for (int y = tree.height() * 83 / 100; y < tree.height(); ++y)
+        for (int x = 0, fromLeft = 0; x < tree.width(); ++x)
+            if (tree.get(x, y).visible())
+                tree.set(x, y, bark[int(2.6 - 0.3 * fromLeft++ + 1.4 * valueNoise(x, y / 6.0, 9))]);
+}
+
 Canvas trees(Library& library) {
     const Tones distant{0x34304a, 0x3a3c4c, 0x464c4e, 0x5a5c50};
     const Tones leaves{0x1e2632, 0x243e3a, 0x3c5c3c, 0x7c8444};
@@ -76,7 +85,9 @@ Canvas trees(Library& library) {
         const Tree kind = rng.chance(0.5) ? Tree::PINE : Tree::OAK;
         blitStanding(strip, paintTree(kind, rng.between(24, 44), distant, x), x, strip.height());
     }
-    strip.fill(0, strip.height() - 12, strip.width(), 12, distant[0]);
+    const Tones hedge{0x242c38, 0x283a3a, 0x30483c, 0x465c40};
+    for (int x = 0; x < strip.width(); x += 12)
+        blitStanding(strip, paintTree(Tree::BUSH, rng.between(15, 24), hedge, x), x, strip.height());
 
     const struct {
         Tree kind;
@@ -85,8 +96,12 @@ Canvas trees(Library& library) {
     } planted[] = {{Tree::PINE, 40, 84, leaves},    {Tree::PINE, 72, 112, leaves},   {Tree::OAK, 190, 92, leaves},
                    {Tree::POPLAR, 372, 96, leaves}, {Tree::POPLAR, 402, 80, autumn}, {Tree::OAK, 560, 70, autumn},
                    {Tree::OAK, 612, 104, leaves},   {Tree::DEAD, 760, 66, leaves},   {Tree::PINE, 868, 74, leaves}};
-    for (const auto& tree : planted)
-        blitStanding(strip, paintTree(tree.kind, tree.height, tree.tones, tree.x), tree.x, strip.height());
+    for (const auto& tree : planted) {
+        Canvas picture = paintTree(tree.kind, tree.height, tree.tones, tree.x);
+        if (tree.kind == Tree::OAK)
+            addBark(picture);
+        blitStanding(strip, picture, tree.x, strip.height());
+    }
     for (int x = 0; x < strip.width(); x += rng.between(16, 56))
         blitStanding(strip, paintTree(Tree::BUSH, rng.between(13, 22), leaves, x), x, strip.height());
 

@@ -41,7 +41,7 @@ constexpr Kind KINDS[] = {
     {"fairy", Shape::GLINT, "iIW"},
     {"spike", Shape::SPLINTER, "qxX"},
     {"spark", Shape::GLINT, "cCW"},
-    {"stagecoach", Shape::SPLINTER, "Mmu", 15},
+    {"stagecoach", Shape::SPLINTER, "Mru", 15},
 };
 
 // In a square of side 1.
