@@ -2,6 +2,8 @@
 
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
@@ -13,6 +15,10 @@ constexpr int BOX_WIDTH = 220;
 constexpr int BOX_HEIGHT = 130;
 constexpr int MARGIN = 5;
 constexpr int TEXT_HEIGHT = 60;
+
+// How soon and how near a second tap must follow to belong to the first.
+constexpr int DOUBLE_TAP_FRAMES = 21;
+constexpr int DOUBLE_TAP_REACH = 6;
 } // namespace
 
 void Question::_init() {
@@ -26,6 +32,19 @@ void Question::_init() {
     no->setPosition(BOX_WIDTH - 2 * MARGIN - no->width(), buttonY);
 
     centreOnStage(*this);
+    if (const std::optional<Point> tap = stage()->lastTouch())
+        _guardAgainstDoubleTap(*tap);
+}
+
+// Yes often appears under the very finger that asked, so for a moment an unseen patch takes the touches on that spot.
+void Question::_guardAgainstDoubleTap(Point firstTap) {
+    auto* patch = add<Quad>(2 * DOUBLE_TAP_REACH, 2 * DOUBLE_TAP_REACH);
+    patch->setAlpha(0);
+    patch->setPosition(globalToLocal(firstTap) - Point{DOUBLE_TAP_REACH, DOUBLE_TAP_REACH});
+    stage()->addEventListener(Event::ENTER_FRAME, this, [this, patch] {
+        if (++_age == DOUBLE_TAP_FRAMES)
+            removeChild(patch);
+    });
 }
 
 DisplayObject* Question::_addButton(std::string_view faces, std::string_view icon, bool meansYes) {

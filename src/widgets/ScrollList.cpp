@@ -7,6 +7,7 @@
 namespace {
 constexpr int FLING_THRESHOLD = 2;      // A last stretch of no more pixels than this is a finger coming to rest.
 constexpr double FLING_FRICTION = 0.25; // Pixels a frame, each frame.
+constexpr double TAP_SLACK = 4;         // Pixels that a finger or a mouse may slip while it taps.
 } // namespace
 
 ScrollList::ScrollList(const Rect& window, Fling fling) : _fling(fling) {
@@ -47,24 +48,27 @@ void ScrollList::_onTouch(const Touch& touch) {
         // The newest finger takes the list over, so that two never pull it between them.
         _finger = touch.id;
         _lastY = toInt(touch.position.y);
-        _dragged = false;
+        _touchDown = touch.position;
+        _moved = _dragged = false;
         _speed = 0;
         return;
     }
     if (_finger != touch.id)
         return;
 
-    const int stretch = toInt(touch.position.y - _lastY);
+    // Both ends are cut alike, or a drag upward would lose a pixel with every move.
+    const int stretch = toInt(touch.position.y) - _lastY;
     if (touch.phase == TouchPhase::Moved) {
-        _lastY = toInt(touch.position.y);
+        _lastY += stretch;
         _lastMove = stretch;
-        _dragged = true;
+        _moved = true;
+        _dragged = _dragged || (touch.position - _touchDown).length() > TAP_SLACK;
         _moveBy(stretch);
         return;
     }
     _finger.reset();
     const int speed = _fling == Fling::FromLastMove ? _lastMove : stretch;
-    if (_dragged && std::abs(speed) > FLING_THRESHOLD)
+    if (_moved && std::abs(speed) > FLING_THRESHOLD)
         _speed = speed;
 }
 

@@ -25,7 +25,7 @@ public:
     double scrolled() const { return -_content->y(); }
     // The same as a share, from 0 to 1.
     double progress() const { return canScroll() ? scrolled() / _travel : 0; }
-    // The latest touch has moved, even if the list could not follow: its lift is no tap.
+    // The latest touch has strayed from where it began, even if the list could not follow: its lift is no tap.
     bool wasDragged() const { return _dragged; }
 
     void enableControls();
@@ -44,6 +44,8 @@ private:
     double _bandBottom = INFINITY;
 
     std::optional<int> _finger;
+    Point _touchDown;
+    bool _moved = false;
     bool _dragged = false;
     int _lastY = 0;
     int _lastMove = 0;

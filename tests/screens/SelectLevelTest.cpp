@@ -72,6 +72,20 @@ TEST_F(LevelSelection, ANoGoesBackToTheGrid) {
     EXPECT_EQ(screen->nextAction(), Global::NEXTACTION_RESUME);
 }
 
+TEST_F(LevelSelection, ATapMaySlipALittleButNotWanderOffAndBack) {
+    passLevels(2);
+    open();
+    const Point spot = placeOf(2).centre();
+    game.touch(TouchPhase::Began, spot);
+    game.touch(TouchPhase::Moved, spot + Point{10, 0});
+    game.touch(TouchPhase::Moved, spot);
+    game.touch(TouchPhase::Ended, spot);
+    EXPECT_FALSE(game.find<Question>());
+
+    game.drag(spot, spot + Point{2, -2}, 3);
+    EXPECT_TRUE(game.shows("replay level 2?"));
+}
+
 TEST_F(LevelSelection, ScrollsFromSevenRowsOnAndADragIsNeverATap) {
     passLevels(72);
     open();

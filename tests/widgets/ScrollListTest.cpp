@@ -48,6 +48,16 @@ TEST(ScrollList, AFlingTakesItsSpeedFromTheStretchThatItsOwnerChose) {
     }
 }
 
+TEST(ScrollList, FollowsASlowDragBothWaysInAnEnlargedWindow) {
+    for (const double step : {-0.5, 0.5}) {
+        Scroller scroller(FromLastMove);
+        scroller.touch(Began, 200.25);
+        for (int move = 1; move <= 40; ++move)
+            scroller.touch(Moved, 200.25 + move * step);
+        EXPECT_EQ(scroller.list.scrolled(), 500 - 40 * step);
+    }
+}
+
 TEST(ScrollList, ANewTouchStopsAFlingAndTwoFingersDoNotFight) {
     Scroller scroller(FromLastMove);
     scroller.touch(Began, 200);

@@ -118,6 +118,22 @@ TEST_F(PanelHostTest, AQuestionIsAnsweredOnceWhateverTheFingersDo) {
     }
 }
 
+TEST_F(PanelHostTest, TheSecondHalfOfADoubleTapDoesNotAnswerAQuestion) {
+    int answers = 0;
+    const auto ask = [&] { host.ask("Are you sure?", [&](bool) { ++answers; }); };
+    ask();
+    const Point yes = game.find("buttonicon-yes")->stageBounds().centre();
+    game.tap(yes);
+
+    ask();
+    game.seconds(0.2);
+    game.tap(yes + Point{2, -2});
+    EXPECT_EQ(answers, 1);
+    game.seconds(0.2);
+    game.tap(yes);
+    EXPECT_EQ(answers, 2);
+}
+
 TEST_F(PanelHostTest, APanelThatExitsOnItsWayInClosesOnce) {
     int closed = 0;
     Sprite* panel =

@@ -17,6 +17,7 @@ void Stage::advanceFrame() {
 }
 
 void Stage::touch(const Touch& touch) {
+    _lastTouch = touch.position;
     if (touch.phase == TouchPhase::Began)
         _fingers[touch.id] = _gripAt(touch.position);
     const auto finger = _fingers.find(touch.id);

@@ -16,6 +16,8 @@ public:
 
     void advanceFrame();
     void touch(const Touch& touch);
+    // Where the newest touch of any finger was.
+    std::optional<Point> lastTouch() const { return _lastTouch; }
     void render(DrawList& list, int pixelScale) const;
 
 private:
@@ -27,4 +29,5 @@ private:
     Rect _area;
     Colour _colour = 0;
     std::map<int, Grip> _fingers;
+    std::optional<Point> _lastTouch;
 };
