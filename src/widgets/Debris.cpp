@@ -36,10 +36,11 @@ Debris::Debris(physics::Space& space, const Rules& rules) : _space(space), _rule
 physics::Body& Debris::addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower) {
     const ParticleRow& row = Global::particle(type);
     const double density = Global::randomNumber(toInt(row.density * LIGHTEST), toInt(row.density * HEAVIEST)) / 100.0;
-    physics::Body* body = _space.addBody({.position = {at.x + size, std::trunc(at.y)}, .kind = _rules.kind},
-                                         {.outline = physics::Outline::box(size, size),
-                                          .material = {.density = density, .elasticity = row.elasticity},
-                                          .filter = _rules.filter});
+    physics::Body* body =
+        _space.addBody({.position = {at.x + size, std::trunc(at.y)}, .kind = _rules.kind, .floorY = _rules.floorY},
+                       {.outline = physics::Outline::box(size, size),
+                        .material = {.density = density, .elasticity = row.elasticity},
+                        .filter = _rules.filter});
     const double xImpulse = drawImpulse(xPower);
     const double yImpulse = drawImpulse(yPower);
     body->applyImpulse({xImpulse, yImpulse});

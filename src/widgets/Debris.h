@@ -15,6 +15,8 @@ public:
         physics::Filter filter;
         // Without bounces every piece goes as it lands, whatever it is made of.
         bool bounces = true;
+        // Where the floor is level, saying so makes the pieces much cheaper.
+        std::optional<double> floorY;
     };
 
     Debris(physics::Space& space, const Rules& rules);

@@ -154,6 +154,18 @@ TEST(ScoringTest, AFlyerSetAlightLeavesNoUnseenBalloonToBePopped) {
     EXPECT_EQ(flyer->currState(), Global::STATE_DEAD);
 }
 
+TEST(ScoringTest, AFlyerStruckInBodyAndBalloonAtOnceStaysDead) {
+    // The two orders in which the blows can be reported.
+    for (const bool balloonFirst : {false, true}) {
+        BattleFixture battle;
+        const Handle<Enemy> flyer = spawnFlyer(battle, "balloon");
+        for (const bool atBalloon : {balloonFirst, !balloonFirst})
+            battle.drop("standard", flyer->position() + Point{10, atBalloon ? -30.0 : 25.0});
+        battle.frames(2);
+        EXPECT_EQ(flyer->currState(), Global::STATE_DEAD);
+    }
+}
+
 TEST(ScoringTest, TheKingsDomeTurnsRocksButNotArrows) {
     BattleFixture battle;
     const Handle<Enemy> king = battle.spawn("boss-king");

@@ -51,6 +51,22 @@ struct PhysicsTest : testing::Test {
     std::vector<double> landings;
 };
 
+TEST_F(PhysicsTest, ABodyThatIsToldWhereTheFloorIsBouncesJustLikeOneThatIsNot) {
+    for (const double speed : {-200, 0, 3000}) {
+        const auto toss = [&](std::optional<double> floorY) {
+            Body* chip = space.addBody({.position = {0, 300}, .kind = ROCK, .floorY = floorY},
+                                       {Outline::box(6, 6), {.density = 2, .elasticity = 1}});
+            chip->applyImpulse(Point{30, speed} * chip->mass());
+            chip->setAngularVelocity(3);
+            landings.clear();
+            stepUntil([chip] { return chip->isSleeping(); });
+            space.removeBody(chip);
+            return std::tuple{landings, chip->position().x, chip->position().y};
+        };
+        EXPECT_EQ(toss(FLOOR_Y), toss({})) << speed;
+    }
+}
+
 TEST_F(PhysicsTest, AStandardRockLandsAndReboundsAsTheGameIsTunedFor) {
     Body* rock = addRock({100, 165});
     rock->applyImpulse({0, 30});

@@ -39,7 +39,10 @@ constexpr double TRAIL_GAP_CHANCE = 0.25;
 } // namespace
 
 Bursts::Bursts(Sprite& layer, physics::Space& space)
-    : _debris(*layer.add<Debris>(space, Debris::Rules{BodyKind::PARTICLE, BodyKind::FLOOR, Filters::PARTICLE})) {}
+    : _debris(*layer.add<Debris>(space, Debris::Rules{.kind = BodyKind::PARTICLE,
+                                                      .floorKind = BodyKind::FLOOR,
+                                                      .filter = Filters::PARTICLE,
+                                                      .floorY = Global::FLOOR_Y})) {}
 
 void Bursts::rock(const Rock& rock) {
     _throw(wholePixels(rock.position()), rock.weapon().debris);

@@ -99,10 +99,11 @@ void Payout::update(std::optional<Point> finger) {
 }
 
 physics::Body* Payout::_addBody(Point at, const Toss& toss) {
-    physics::Body* body = _space.addBody({.position = at, .allowRotation = false, .kind = toss.kind},
-                                         {.outline = physics::Outline::box(toss.size, toss.size),
-                                          .material = {.density = 1.5, .elasticity = 1},
-                                          .filter = Filters::PICKUP});
+    physics::Body* body =
+        _space.addBody({.position = at, .allowRotation = false, .kind = toss.kind, .floorY = Global::FLOOR_Y},
+                       {.outline = physics::Outline::box(toss.size, toss.size),
+                        .material = {.density = 1.5, .elasticity = 1},
+                        .filter = Filters::PICKUP});
     const double xImpulse = drawBetween(toss.xImpulse) / 10.0;
     body->applyImpulse({xImpulse, drawBetween(toss.yImpulse) / 10.0});
     return body;

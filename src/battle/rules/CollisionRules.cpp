@@ -38,6 +38,11 @@ std::string_view freeDeviceWord(const FloatationDevice& device) {
     return isBalloon(device) ? Global::FREE_BALLOON : Global::FREE_PROPELLER;
 }
 
+// Another blow in the same step may have taken away the balloon that this one touched.
+bool struckShapeRemains(const physics::Collision& hit) {
+    return hit.second.hasShape(hit.secondShape.type);
+}
+
 void goOnFoot(Enemy& enemy) {
     const std::string& type = enemy.enemyType();
     if (type == Global::ENEMYTYPE_BALLOON)
@@ -68,11 +73,13 @@ CollisionRules::CollisionRules(Battlefield& field, AreaEffects& area) : _field(f
     using namespace BodyKind;
     field.space.onCollisionBegin(ROCK, ENEMY, [this](const physics::Collision& hit) {
         // A bomb that has gone off is cleared away only in the next frame.
-        if (const RockActor rock = RockActor::on(hit.first); !rock->bombExploded())
+        if (const RockActor rock = RockActor::on(hit.first); !rock->bombExploded() && struckShapeRemains(hit))
             RockStrike(_field, _area, rock, EnemyActor::on(hit.second), hit.secondShape.type).resolve();
     });
     field.space.onCollisionBegin(FRIENDLY_ARROW, ENEMY, [this](const physics::Collision& hit) {
-        ArrowStrike(_field, Actor<Arrow>::on(hit.first), EnemyActor::on(hit.second), hit.secondShape.type).resolve();
+        if (struckShapeRemains(hit))
+            ArrowStrike(_field, Actor<Arrow>::on(hit.first), EnemyActor::on(hit.second), hit.secondShape.type)
+                .resolve();
     });
 
     _whenLanding(ROCK, &CollisionRules::_rockOnFloor);

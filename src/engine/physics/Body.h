@@ -4,6 +4,7 @@
 #include "engine/physics/Shape.h"
 
 #include <forward_list>
+#include <optional>
 
 class b2Body;
 class DisplayObject;
@@ -26,6 +27,9 @@ struct BodyDef {
     bool bullet = false;
     // The callback type by which collision listeners choose their bodies; 0 is heard by none.
     int kind = 0;
+    // For a free body of one shape that meets nothing but a level floor: that floor's y. Box2D pairs up all shapes that
+    // overlap before it asks whether they may collide, so a cloud of such bodies is cheap only if it is told.
+    std::optional<double> floorY;
 };
 
 // One rigid body of a Space. Once removed it meets nothing and every Handle to it is null, but it may still be read
@@ -36,6 +40,7 @@ public:
     void addShape(const Shape& shape);
     // Takes off the shapes of a type; false when there was none.
     bool removeShapes(std::string_view type);
+    bool hasShape(std::string_view type) const;
 
     int kind() const { return _kind; }
     double mass() const;
@@ -71,11 +76,18 @@ public:
 private:
     friend class Space;
 
-    Body(b2Body& body, int kind, std::uint32_t serial);
+    Body(b2Body& body, const BodyDef& def, std::uint32_t serial);
+
+    void _attachNewestShape();
+    // Box2D has the shape of a body with a `floorY` only in the steps in which it could touch that floor.
+    void _watchFloor(double seconds);
 
     b2Body& _body;
     int _kind;
     std::uint32_t _serial;
+    std::optional<double> _floorY;
+    // No corner of it lies farther from its position, however it turns.
+    double _reach = 0;
     // Removed shapes stay, since a collision that is waiting to be reported may name one.
     std::forward_list<Shape> _shapes;
     Handle<DisplayObject> _graphic;

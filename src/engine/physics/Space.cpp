@@ -1,6 +1,7 @@
 #include "engine/physics/Space.h"
 
 #include "engine/physics/Units.h"
+#include "engine/physics/UserData.h"
 
 #include <box2d/box2d.h>
 #include <deque>
@@ -15,14 +16,6 @@ constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
 // Rolling resistance, as a share of the load, at a rolling friction of 1.
 constexpr double ROLLING_RESISTANCE = 0.04;
-
-Body& bodyOf(b2Body* body) {
-    return *reinterpret_cast<Body*>(body->GetUserData().pointer);
-}
-
-const Shape& shapeOf(b2Fixture* fixture) {
-    return *reinterpret_cast<const Shape*>(fixture->GetUserData().pointer);
-}
 
 // Box2D lets a circle roll for ever. Take some of its spin for the load that it bears, but never reverse it.
 void resistRolling(b2Fixture* fixture, float load) {
@@ -150,7 +143,7 @@ Body* Space::addBody(const BodyDef& def) {
     body.fixedRotation = !def.allowRotation;
     body.bullet = def.bullet;
     body.linearDamping = body.angularDamping = static_cast<float>(_drag);
-    return new Body(*_world->CreateBody(&body), def.kind, _nextSerial++);
+    return new Body(*_world->CreateBody(&body), def, _nextSerial++);
 }
 
 Body* Space::addBody(const BodyDef& def, const Shape& shape) {
@@ -180,6 +173,9 @@ void Space::step(double seconds) {
         _world->DestroyBody(&body->_body);
     _removedEarlier = std::exchange(_removed, {});
 
+    for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext())
+        if (body->IsEnabled() && body->IsAwake())
+            bodyOf(body)._watchFloor(seconds);
     _world->Step(static_cast<float>(seconds), VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     _contacts->report();
 }
