@@ -1,9 +1,9 @@
 #include "panels/Panel.h"
 
 #include "data/ScreenWords.h"
-#include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
+#include "widgets/Labels.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -28,9 +28,7 @@ TextField* Panel::_addTitle(std::string_view title, const Rect& box, int drop) {
 }
 
 TextField* Panel::_addText(const Rect& field, std::string_view text, std::string_view font, Colour colour) {
-    auto* added = add<TextField>(field.width, field.height, text, font, colour);
-    added->setPosition(field.x, field.y);
-    return added;
+    return addLabel(*this, field, text, font, colour);
 }
 
 PixelButton* Panel::_addButton(std::string_view face, std::string_view icon, Action onClick) {

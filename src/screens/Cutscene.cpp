@@ -46,8 +46,6 @@ void Cutscene::_main() {
 const std::string& Cutscene::_sceneID() const {
     if (!_post)
         return Global::battleSetup(_gameMode).preCutscene;
-    if (_gameMode != Global::MODE_CAMPAIGN)
-        return Global::battleSetup(_gameMode).postCutscene;
     // The results screen has already moved on from the level that was won.
     return Global::levelSetup(Settings::chapterID(), saturatingAdd(Settings::levelID(), -1)).postCutscene;
 }
@@ -124,7 +122,7 @@ void Cutscene::_offerContinue() {
 }
 
 void Cutscene::_leave() {
-    if (_post && _gameMode == Global::MODE_CAMPAIGN) {
+    if (_post) {
         Settings::setLoadPoint(Global::SECTION_MINIGAME);
         Settings::saveGame();
     }

@@ -7,8 +7,9 @@
 
 class WriteOnText;
 
-// A scene of the story, told before a level's letter or after the level is won. Its script shows pictures, writes text
-// on and plays sounds, at its own pace; then a button leads on. A level without a scene passes straight through.
+// A scene of the campaign's story, told before a level's letter or after the level is won. Its script shows pictures,
+// writes text on and plays sounds, at its own pace; then a button leads on. A level without a scene passes straight
+// through.
 class Cutscene : public Section {
 public:
     Cutscene(bool post, std::string_view gameMode);

@@ -5,9 +5,9 @@
 #include "data/ScreenWords.h"
 #include "data/Texts.h"
 #include "screens/ContinueButton.h"
-#include "screens/Labels.h"
 #include "services/Audio.h"
 #include "widgets/Fade.h"
+#include "widgets/Labels.h"
 #include "widgets/Placing.h"
 
 namespace {

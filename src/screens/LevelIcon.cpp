@@ -5,8 +5,8 @@
 #include "data/Maths.h"
 #include "data/ScreenWords.h"
 #include "screens/IconGrid.h"
-#include "screens/Labels.h"
 #include "services/Settings.h"
+#include "widgets/Labels.h"
 #include "widgets/PixelButton.h"
 
 namespace {

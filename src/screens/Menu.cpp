@@ -11,12 +11,12 @@
 #include "panels/SkirmishMenu.h"
 #include "panels/SocialMedia.h"
 #include "panels/medals/MedalsMenu.h"
-#include "screens/Labels.h"
 #include "screens/MenuBackdrop.h"
 #include "screens/MenuButton.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
 #include "widgets/Fade.h"
+#include "widgets/Labels.h"
 #include "widgets/Placing.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
-#include "screens/Labels.h"
+#include "widgets/Labels.h"
 #include "widgets/PixelButton.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "data/EventNames.h"
 #include "screens/IconGrid.h"
-#include "screens/Labels.h"
 #include "screens/LevelIcon.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
 #include "widgets/Box.h"
+#include "widgets/Labels.h"
 #include "widgets/RepeatingBackground.h"
 #include "widgets/ScrollList.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int BAR_HEIGHT = 45;
 constexpr Colour BAR_COLOUR = 0x333333;
 constexpr int TITLE_Y = -1;
-constexpr int INFO_Y = 18;
+constexpr int INFO_Y = 16;
 constexpr int TEXT_HEIGHT = 30;
 constexpr int CLOSE_MARGIN = 2;
 

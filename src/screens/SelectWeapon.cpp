@@ -6,10 +6,10 @@
 #include "data/ScreenWords.h"
 #include "screens/ContinueButton.h"
 #include "screens/IconGrid.h"
-#include "screens/Labels.h"
 #include "screens/SelectWeaponIcon.h"
 #include "screens/WeaponInfo.h"
 #include "services/Audio.h"
+#include "widgets/Labels.h"
 
 namespace {
 

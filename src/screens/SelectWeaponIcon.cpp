@@ -2,7 +2,7 @@
 
 #include "data/ScreenWords.h"
 #include "data/Weapons.h"
-#include "screens/Labels.h"
+#include "widgets/Labels.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 

@@ -1,10 +1,10 @@
 #include "screens/TextAA.h"
 
 #include "data/ScreenWords.h"
-#include "screens/Labels.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
 #include "widgets/Box.h"
+#include "widgets/Labels.h"
 #include "widgets/Placing.h"
 
 namespace {

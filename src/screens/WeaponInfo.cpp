@@ -4,10 +4,10 @@
 #include "data/ScreenWords.h"
 #include "data/Weapons.h"
 #include "engine/core/Numbers.h"
-#include "screens/Labels.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
 #include "widgets/Fade.h"
+#include "widgets/Labels.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 

@@ -23,6 +23,9 @@ constexpr int TIME_HEIGHT = 40;
 constexpr Colour TIME_COLOUR = 0x66DD66;
 constexpr int GAP = 10;
 constexpr int BANNER_GAP = 6;
+constexpr int COUNTERS_RISE = 40; // Above the middle of the shields.
+constexpr int SHARE_GAP = 20;
+constexpr int NOTICE_MARGIN = 5;
 constexpr int BUTTON_SPACER = 5;
 constexpr int ROW_START_Y = 1000;
 constexpr int SHARE_START_X = -500;
@@ -79,7 +82,7 @@ void GameOverMenu::_buildPassScreen() {
     _result.awardMilestoneMedal();
 
     const Rect shields = _banner->addShields(_result.rating());
-    const double countersTop = shields.centre().y - 40;
+    const double countersTop = shields.centre().y - COUNTERS_RISE;
     LeftOvers* coins = _addLeftOvers(LeftOvers::Kind::Coins, _result.end().coins, 0, shields.x, countersTop);
     LeftOvers* flags =
         _addLeftOvers(LeftOvers::Kind::Flags, _result.flagsRemaining(), shields.right(), stageW(), countersTop);
@@ -87,7 +90,7 @@ void GameOverMenu::_buildPassScreen() {
     _addButtonRow(score->bounds().bottom() + GAP);
 
     PixelButton* share = _addShareButton();
-    share->setPosition(shields.x - GAP * 2 - share->imgWidth(), score->y() - share->imgHeight());
+    share->setPosition(shields.x - SHARE_GAP - share->imgWidth(), score->y() - share->imgHeight());
     _flyIn(share, {SHARE_START_X, share->y()});
     _startTally(*score, coins, flags);
 
@@ -114,7 +117,7 @@ void GameOverMenu::_buildSkirmishScreen() {
     const Rect firstButton = _addButtonRow(score->bounds().bottom() + GAP);
 
     PixelButton* share = _addShareButton();
-    share->setPosition(firstButton.x - GAP * 2 - share->imgWidth(), firstButton.y);
+    share->setPosition(firstButton.x - SHARE_GAP - share->imgWidth(), firstButton.y);
     _flyIn(share, {SHARE_START_X, share->y()});
     _startTally(*score, coins, nullptr);
 }
@@ -142,7 +145,7 @@ void GameOverMenu::_startTally(TextField& text, LeftOvers* coins, LeftOvers* fla
 
 void GameOverMenu::_announceMode(std::string_view mode) {
     auto* notice = add<ModeUnlocked>(mode);
-    _tweens.tween(notice, SPEED_NORMAL).ease(Ease::In).y(STAGEH - notice->height() - 5);
+    _tweens.tween(notice, SPEED_NORMAL).ease(Ease::In).y(STAGEH - notice->height() - NOTICE_MARGIN);
 }
 
 Rect GameOverMenu::_addButtonRow(double top) {

@@ -24,7 +24,7 @@ void LeftOvers::_init() {
     auto* backing = add<Quad>(HEIGHT, HEIGHT, Global::COL_BLACK);
     auto* image = add<Image>(textureOf(_kind));
     image->setScale(2);
-    image->setPosition(2, (HEIGHT - image->height()) / 2);
+    image->setPosition(2, 2);
 
     _counter = add<TextField>(0, 16, Global::formatDigits(_count), Global::ALAGARDFONT, COUNTER_COLOUR);
     _counter->setAlign(HAlign::Left, VAlign::Top);
