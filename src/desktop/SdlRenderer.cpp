@@ -15,6 +15,13 @@ SDL_Rect toPixels(const Rect& area, float scale) {
     return {pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.bottom()) - pixel(area.y)};
 }
 
+SdlPointer<SDL_Surface> readPixels(const std::string& path) {
+    SdlPointer<SDL_Surface> file(IMG_Load(path.c_str()));
+    if (file && file->format->format != SDL_PIXELFORMAT_RGBA32)
+        file.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return file;
+}
+
 } // namespace
 
 void SdlRenderer::draw(const DrawList& list) {
@@ -27,16 +34,26 @@ void SdlRenderer::draw(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
+SdlPointer<SDL_Texture> SdlRenderer::_newTexture(int width, int height) const {
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (texture)
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 const SdlRenderer::LoadedPage& SdlRenderer::_load(const Page& page) {
     const auto [entry, isNew] = _pages.try_emplace(page.path);
     LoadedPage& loaded = entry->second;
     if (!isNew)
         return loaded;
 
-    if (const SdlPointer<SDL_Surface> file{IMG_Load(page.path.c_str())})
-        loaded.pixels.reset(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (loaded.pixels)
-        loaded.texture.reset(SDL_CreateTextureFromSurface(_renderer, loaded.pixels.get()));
+    loaded.pixels = readPixels(page.path);
+    if (const SDL_Surface* pixels = loaded.pixels.get()) {
+        loaded.texture = _newTexture(pixels->w, pixels->h);
+        if (loaded.texture)
+            SDL_UpdateTexture(loaded.texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    }
     if (!loaded.texture)
         trace("Cannot load " + page.path + ": " + SDL_GetError());
     return loaded;
@@ -102,11 +119,8 @@ void SdlRenderer::_flush() {
 }
 
 SDL_Texture* SdlRenderer::_brightPage() {
-    if (!_brightTexture) {
-        _brightTexture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                               BRIGHT_PAGE_SIZE, BRIGHT_PAGE_SIZE));
-        SDL_SetTextureBlendMode(_brightTexture.get(), SDL_BLENDMODE_BLEND);
-    }
+    if (!_brightTexture)
+        _brightTexture = _newTexture(BRIGHT_PAGE_SIZE, BRIGHT_PAGE_SIZE);
     return _brightTexture.get();
 }
 

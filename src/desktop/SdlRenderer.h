@@ -6,12 +6,14 @@
 #include <map>
 #include <tuple>
 
-// Draws a frame's batches onto SDL's current target, one call for each. A page's picture is read when it is first
-// needed. SDL cannot add to a texture's colours, so brightened pictures are made once each, on a page of their own.
+// Draws a frame's batches onto SDL's current target, one call for each. SDL cannot add to a texture's colours, so
+// brightened pictures are made once each, on a page of their own.
 class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
+    // Reads the page's picture, which takes several frames' time. Otherwise that is done when it is first drawn.
+    void prepare(const Page& page) { _load(page); }
     void draw(const DrawList& list);
 
 private:
@@ -20,6 +22,7 @@ private:
         SdlPointer<SDL_Texture> texture;
     };
 
+    SdlPointer<SDL_Texture> _newTexture(int width, int height) const;
     const LoadedPage& _load(const Page& page);
     void _drawBatch(const DrawList::Batch& batch, float scale);
     void _useTexture(SDL_Texture* texture, bool smoothing);

@@ -7,6 +7,7 @@
 #include "desktop/Recordings.h"
 #include "desktop/SdlSoundDevice.h"
 #include "desktop/Window.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/FolderStorage.h"
@@ -45,6 +46,7 @@ void play(Start& game, Window& window) {
     const Stage& stage = *game.stage();
     Fingers fingers;
     FramePacer pacer(std::chrono::steady_clock::now());
+    std::size_t pagesRead = 0;
     for (;;) {
         const Rect area = window.area();
         fingers.setLayout(area, game.viewPort(area.width, area.height), {stage.area().width, stage.area().height});
@@ -55,6 +57,9 @@ void play(Start& game, Window& window) {
             for (const Touch& touch : fingers.take())
                 game.touch(touch);
             game.step();
+            // Pages come while the launch screen shows. One that was left until it is first drawn would stall play.
+            for (const auto& pages = AssetStore::get().pages(); pagesRead < pages.size(); ++pagesRead)
+                window.prepare(pages[pagesRead]);
         }
 
         const DeviceShell::Size screen = window.screenSize();

@@ -5,8 +5,6 @@
 namespace bake {
 namespace {
 
-using Lines = std::span<const Line>;
-
 Color readColor(const Line& line, std::size_t index, const Palette& palette) {
     line.expectWords(index + 1);
     if (line.word(index).size() != 1)
@@ -112,11 +110,7 @@ std::size_t readBlock(Lines lines, Library& library) {
                                       [&](const Block& known) { return known.keyword == head.word(0); });
     if (block == std::end(BLOCKS))
         head.fail("unknown keyword '" + head.word(0) + "'");
-    const auto end = std::find_if(lines.begin(), lines.end(),
-                                  [](const Line& line) { return line.words.size() == 1 && line.words[0] == "end"; });
-    if (end == lines.end())
-        head.fail("'" + head.word(0) + "' has no 'end'");
-    const Lines body(lines.begin() + 1, end);
+    const Lines body = blockBody(lines);
     if (body.empty() && block->read != readComposition)
         head.fail("the grid is empty");
     block->read(head, body, block->use, library);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace bake {
@@ -12,17 +11,16 @@ int floorToInt(double value) {
     return int(std::floor(value));
 }
 
-// Doubles a picture, rounding off its stairs, so that thin lines survive being sampled at an angle.
-Canvas doubledSmoothly(const Canvas& source) {
+// Each quarter of a pixel follows its two neighbours where they form a diagonal edge. `read` says what lies outside.
+Canvas doubledSmoothly(const Canvas& source, Color (Canvas::*read)(int, int) const) {
+    const auto at = [&](int x, int y) { return (source.*read)(x, y); };
     Canvas result(source.width() * 2, source.height() * 2);
     result.shade([&](int x, int y) {
-        const int column = x / 2, row = y / 2;
-        const int stepX = x % 2 ? 1 : -1, stepY = y % 2 ? 1 : -1;
-        const Color beside = source.nearest(column + stepX, row);
-        const bool onStair = beside == source.nearest(column, row + stepY) &&
-                             beside != source.nearest(column - stepX, row) &&
-                             beside != source.nearest(column, row - stepY);
-        return onStair ? beside : source.get(column, row);
+        const int column = x / 2, row = y / 2, across = x % 2 * 2 - 1, down = y % 2 * 2 - 1;
+        const Color beside = at(column + across, row);
+        const bool diagonal =
+            beside == at(column, row + down) && beside != at(column - across, row) && beside != at(column, row - down);
+        return diagonal ? beside : at(column, row);
     });
     return result;
 }
@@ -37,6 +35,10 @@ Canvas::Canvas(int width, int height, Color color) : _width(width), _height(heig
 
 Color Canvas::nearest(int x, int y) const {
     return get(std::min(std::max(x, 0), _width - 1), std::min(std::max(y, 0), _height - 1));
+}
+
+bool Canvas::encloses(int x, int y) const {
+    return get(x - 1, y).visible() && get(x + 1, y).visible() && get(x, y - 1).visible() && get(x, y + 1).visible();
 }
 
 void Canvas::fill(int x, int y, int width, int height, Color color) {
@@ -102,8 +104,10 @@ void Canvas::blit(const Canvas& source, int x, int y) {
 void Canvas::blitRotated(const Canvas& source, Point pivot, Point target, double degrees) {
     constexpr int DETAIL = 4;
     const bool square = std::fmod(degrees, 90) == 0;
-    const Canvas fine = square ? source.transformed({.scale = DETAIL}) : doubledSmoothly(doubledSmoothly(source));
-    const double sine = std::sin(degrees * std::numbers::pi / 180), cosine = std::cos(degrees * std::numbers::pi / 180);
+    // Thin lines survive being sampled at an angle once their stairs are rounded off.
+    const Canvas fine = square ? source.transformed({.scale = DETAIL})
+                               : doubledSmoothly(doubledSmoothly(source, &Canvas::nearest), &Canvas::nearest);
+    const double sine = std::sin(degrees * PI / 180), cosine = std::cos(degrees * PI / 180);
     // Keeps a sample that lies exactly between two pixels from going either way with rounding error.
     constexpr double NUDGE = 1e-6;
     shade([&](int x, int y) {
@@ -145,17 +149,18 @@ Canvas Canvas::cropped(int x, int y, int width, int height) const {
     return result;
 }
 
-// Each quarter of a pixel follows its two neighbours where they form a diagonal edge.
-Canvas Canvas::doubled() const {
-    Canvas result(_width * 2, _height * 2);
-    result.shade([&](int x, int y) {
-        const int column = x / 2, row = y / 2, across = x % 2 * 2 - 1, down = y % 2 * 2 - 1;
-        const Color beside = get(column + across, row);
-        const bool diagonal = beside == get(column, row + down) && beside != get(column - across, row) &&
-                              beside != get(column, row - down);
-        return diagonal ? beside : get(column, row);
-    });
+Canvas Canvas::withMargin(int margin) const {
+    return cropped(-margin, -margin, _width + 2 * margin, _height + 2 * margin);
+}
+
+Canvas Canvas::outlined(Color color, bool corners) const {
+    Canvas result = withMargin(1);
+    result.outline(color, corners);
     return result;
+}
+
+Canvas Canvas::doubled() const {
+    return doubledSmoothly(*this, &Canvas::get);
 }
 
 Canvas Canvas::silhouette(Color color) const {

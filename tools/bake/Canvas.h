@@ -5,9 +5,12 @@
 
 #include "bake/Color.h"
 
+#include <numbers>
 #include <span>
 
 namespace bake {
+
+inline constexpr double PI = std::numbers::pi;
 
 // Pixel (0, 0) covers the square from (0, 0) to (1, 1).
 struct Point {
@@ -38,6 +41,8 @@ public:
     Color get(int x, int y) const { return contains(x, y) ? _pixels[y * _width + x] : CLEAR; }
     // Outside the picture, gives the nearest pixel of its edge.
     Color nearest(int x, int y) const;
+    // Whether all four pixels that share a side with this one are visible.
+    bool encloses(int x, int y) const;
     void set(int x, int y, Color color) {
         if (contains(x, y))
             _pixels[y * _width + x] = color;
@@ -69,6 +74,9 @@ public:
     Canvas rotated(double degrees) const;
     // The area may reach outside the picture, which adds a clear margin.
     Canvas cropped(int x, int y, int width, int height) const;
+    Canvas withMargin(int margin) const;
+    // With a margin of one pixel, and the outline in it.
+    Canvas outlined(Color color, bool corners = false) const;
     // Twice the size, with the steps of its diagonals rounded off. Adds no new colours.
     Canvas doubled() const;
     Canvas silhouette(Color color) const;

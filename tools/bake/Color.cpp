@@ -32,6 +32,11 @@ Color mix(Color from, Color to, double amount) {
             between(from.a, to.a, amount)};
 }
 
+Color multiplied(Color color, Color tint) {
+    const auto product = [](int a, int b) { return std::uint8_t(a * b / 255); };
+    return {product(color.r, tint.r), product(color.g, tint.g), product(color.b, tint.b), color.a};
+}
+
 Color Swap::operator()(Color color) const {
     if (color.visible())
         for (const auto& [from, to] : pairs)

@@ -28,6 +28,8 @@ constexpr Color rgb(std::uint32_t hex) {
 
 // Gives `from` at 0 and `to` at 1.
 Color mix(Color from, Color to, double amount);
+// As the game tints a picture. The opacity is kept.
+Color multiplied(Color color, Color tint);
 
 // All pairs apply at once, so two colours can trade places. A pixel keeps its opacity.
 struct Swap {

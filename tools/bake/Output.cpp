@@ -1,8 +1,8 @@
 #include "bake/Output.h"
 
 #include "bake/Atlas.h"
+#include "bake/Png.h"
 
-#include <SDL_image.h>
 #include <filesystem>
 #include <fstream>
 
@@ -12,13 +12,9 @@ namespace {
 // A picture this large is drawn once a frame at most, so it costs little to keep it off the battle's page.
 constexpr int BACKDROP_AREA = 60'000;
 
-void makeFolderFor(const std::string& path) {
+void writeFile(const std::string& bytes, const std::string& path) {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-}
-
-void writeText(const std::string& text, const std::string& path) {
-    makeFolderFor(path);
-    if (!(std::ofstream(path) << text << std::flush))
+    if (!(std::ofstream(path, std::ios::binary) << bytes << std::flush))
         throw Error(path + ": cannot be written");
 }
 
@@ -48,21 +44,14 @@ void writeAssets(Library& library, const Table& pageRules, const std::string& fo
     for (const auto& [group, pictures] : groups)
         for (const Page& page : packPages(group, pictures)) {
             writePng(page.image, folder + "/textures/" + page.name + ".png");
-            writeText(page.index(), folder + "/textures/" + page.name + ".xml");
+            writeFile(page.index(), folder + "/textures/" + page.name + ".xml");
         }
     for (const auto& [path, text] : library.files())
-        writeText(text, folder + "/" + path);
+        writeFile(text, folder + "/" + path);
 }
 
 void writePng(const Canvas& canvas, const std::string& path) {
-    makeFolderFor(path);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(canvas.pixels().data()), canvas.width(), canvas.height(),
-                                           32, canvas.width() * int(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
-    const bool written = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written)
-        throw Error(path + ": " + SDL_GetError());
+    writeFile(encodePng(canvas), path);
 }
 
 } // namespace bake

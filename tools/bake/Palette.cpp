@@ -52,7 +52,7 @@ Color Palette::read(char symbol, const Line& line) const {
     return *color;
 }
 
-std::vector<Canvas> Palette::readGrids(std::span<const Line> rows) const {
+std::vector<Canvas> Palette::readGrids(Lines rows) const {
     std::vector<Canvas> grids;
     if (rows.empty())
         return grids;

@@ -24,7 +24,7 @@ public:
     // These read from a table, and blame its line for a mistake.
     Color read(char symbol, const Line& line) const;
     // One picture for each word of the lines: grids may stand side by side, and may differ in width.
-    std::vector<Canvas> readGrids(std::span<const Line> rows) const;
+    std::vector<Canvas> readGrids(Lines rows) const;
 
 private:
     std::array<std::optional<Color>, 256> _colors;

@@ -1,5 +1,6 @@
 #include "bake/Table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,25 @@ double Line::toReal(std::string_view digits) const {
 void Line::expectWords(std::size_t count) const {
     if (words.size() != count)
         fail("expected " + std::to_string(count) + " words, found " + std::to_string(words.size()));
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char letter : text)
+        if (letter == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += letter;
+    return pieces;
+}
+
+Lines blockBody(Lines lines) {
+    const Line& head = lines.front();
+    const auto end = std::find_if(lines.begin() + 1, lines.end(),
+                                  [](const Line& line) { return line.words.size() == 1 && line.words[0] == "end"; });
+    if (end == lines.end())
+        head.fail("'" + head.word(0) + "' has no 'end'");
+    return {lines.begin() + 1, end};
 }
 
 Table parseTable(const std::string& text, const std::string& file) {

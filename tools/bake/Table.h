@@ -3,6 +3,7 @@
 // The reader of every line-based text in content/. Each line remembers where it came from, so that a mistake in it
 // stops the bake with the file and line.
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ struct Line {
 
 // Blank lines, and those that start with "#", are left out.
 using Table = std::vector<Line>;
+using Lines = std::span<const Line>;
+
+// There is always at least one piece, and a piece may be empty.
+std::vector<std::string> split(std::string_view text, char separator);
+// What lies between the first of the lines, which opens a block, and its "end".
+Lines blockBody(Lines lines);
 
 Table parseTable(const std::string& text, const std::string& file);
 Table readTable(const std::string& path);

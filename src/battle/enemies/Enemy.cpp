@@ -190,6 +190,7 @@ void Enemy::turnIntoZombie() {
     setAlpha(1);
     _onFire = _isRunningAroundOnFire = _burnComplete = false;
     _hitHard = _targetAssigned = false;
+    _changedToNormal = _changedToArcher = false;
     resetStun();
     _endSlow();
     // The spell may have caught the corpse in the air, and nothing walks there.

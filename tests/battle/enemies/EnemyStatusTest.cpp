@@ -193,6 +193,18 @@ TEST(Zombies, ARaisedCorpseStartsAfresh) {
     EXPECT_GT(battle.framesUntil([&] { return !goblin; }), 419);
 }
 
+TEST(Zombies, OneRaisedFromALandedFlyerWearsNoBorrowedClips) {
+    for (const auto land : {&Enemy::changeToNormal, &Enemy::changeToArcher}) {
+        EnemyWatch battle;
+        const Handle<Enemy> goblin = battle.spawn(land == &Enemy::changeToNormal ? "balloon" : "paratrooperarcher");
+        (*goblin.*land)();
+        battle.kill(*goblin);
+        goblin->turnIntoZombie();
+        goblin->stun(1);
+        EXPECT_TRUE(battle.shows("goblin-zombie-stunned"));
+    }
+}
+
 TEST(Zombies, OneRaisedInTheAirOrFromABossStandsOnTheFloor) {
     for (const std::string_view type : {"pogo", "boss-goliath"}) {
         EnemyWatch battle;

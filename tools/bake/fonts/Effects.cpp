@@ -52,8 +52,7 @@ void shade(Glyph& glyph, int fromRise, Color grey) {
 
 // Neighbours share the column of rim between them, so an outlined face sets as tightly as its plain one.
 void outline(Glyph& glyph, Color dark) {
-    glyph.image = glyph.image.cropped(-1, -1, glyph.image.width() + 2, glyph.image.height() + 2);
-    glyph.image.outline(dark, true);
+    glyph.image = glyph.image.outlined(dark, true);
     ++glyph.rise;
 }
 

@@ -1,7 +1,5 @@
 #include "bake/fonts/Face.h"
 
-#include <algorithm>
-
 namespace bake {
 namespace {
 
@@ -22,11 +20,9 @@ Face readFace(const Library& library, const std::string& name) {
     for (auto line = table.begin(); line != table.end(); ++line) {
         const std::string& keyword = line->word(0);
         if (keyword == "glyphs") {
-            const auto end = std::find_if(line, table.end(), [](const Line& row) { return row.word(0) == "end"; });
-            if (end == table.end())
-                line->fail("these glyphs have no \"end\"");
-            readGlyphs(face, *line, library.palette().readGrids({line + 1, end}));
-            line = end;
+            const Lines rows = blockBody({line, table.end()});
+            readGlyphs(face, *line, library.palette().readGrids(rows));
+            line += std::ssize(rows) + 1;
         } else if (keyword == "from") {
             face = readFace(library, line->word(1));
         } else if (keyword == "line") {
@@ -44,6 +40,25 @@ Face readFace(const Library& library, const std::string& name) {
         if (!face.glyphs.contains(character))
             throw Error(path + ": no glyph for " + character);
     return face;
+}
+
+int writeText(Canvas& canvas, const Face& face, std::string_view text, int x, int y) {
+    int pen = 0;
+    for (const char character : text) {
+        if (character == ' ') {
+            pen += face.space;
+            continue;
+        }
+        const Glyph& glyph = face.glyphs.at(character);
+        canvas.blit(glyph.image, x + pen + glyph.left, y + face.base - glyph.rise);
+        pen += glyph.width + face.gap;
+    }
+    return pen;
+}
+
+int textWidth(const Face& face, std::string_view text) {
+    Canvas nowhere;
+    return writeText(nowhere, face, text, 0, 0);
 }
 
 } // namespace bake

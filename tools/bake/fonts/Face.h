@@ -23,6 +23,10 @@ struct Face {
 
 Face readFace(const Library& library, const std::string& name);
 
+// Writes one line in white, from its top left corner, and returns its width.
+int writeText(Canvas& canvas, const Face& face, std::string_view text, int x, int y);
+int textWidth(const Face& face, std::string_view text);
+
 // Changes every glyph as the line says ("bold", "slant 4" and so on).
 void applyEffect(Face& face, const Line& line, const Palette& palette);
 

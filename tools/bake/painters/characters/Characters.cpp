@@ -12,8 +12,13 @@ void paintFigure(Library& library, const Rig& rig, const std::string& name, cons
         if (clip == rig.clips.end())
             role.place.fail("no clip is called " + role.clip);
         const std::string prefix = "characters/" + name + "-" + kind;
-        for (int frame = 0; frame < clip->second.frames; ++frame)
-            library.add(prefix + std::to_string(frame + 1), posePuppet(library, outfit, clip->second, frame));
+        for (int frame = 0; frame < clip->second.frames; ++frame) {
+            const Canvas pose = posePuppet(library, outfit, clip->second, frame);
+            if (outfit.use == Use::PICTURE)
+                library.add(prefix + std::to_string(frame + 1), pose);
+            else
+                library.addPart(prefix + std::to_string(frame + 1), pose);
+        }
     }
 }
 
@@ -22,7 +27,7 @@ void paintCharacters(Library& library) {
     for (const std::string& path : library.contentFiles("art/characters", ".rig"))
         rig.read(library.table(path));
     for (const auto& [name, outfit] : rig.outfits)
-        if (outfit.baked)
+        if (outfit.use)
             paintFigure(library, rig, name, outfit);
 }
 

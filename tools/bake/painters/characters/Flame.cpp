@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace bake {
 namespace {
 
-constexpr double TURN = 2 * std::numbers::pi;
+constexpr double TURN = 2 * PI;
 
 // Three overlapping tongues, each swaying out of step with the others. Lengths are fractions of the flame's size.
 struct Tongue {
@@ -22,7 +21,7 @@ double heat(const Tongue& tongue, double across, double up, double phase) {
         return 0;
     const double spine = tongue.offset * std::min(1.0, 0.3 + 1.6 * along) +
                          0.26 * along * std::sin(TURN * (1.4 * along - phase + tongue.lag));
-    const double radius = tongue.girth * std::sin(std::numbers::pi * std::pow(0.05 + 0.95 * along, 0.6));
+    const double radius = tongue.girth * std::sin(PI * std::pow(0.05 + 0.95 * along, 0.6));
     return (radius - std::abs(across - spine)) * (1.3 - 0.5 * along);
 }
 

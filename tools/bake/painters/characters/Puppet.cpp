@@ -133,9 +133,7 @@ private:
     }
 
     void _lay(const Canvas& part, Offset at, Edge edge, const Swap& skin = {}) {
-        Canvas framed = part.cropped(-1, -1, part.width() + 2, part.height() + 2);
-        if (edge == Edge::LINED)
-            framed.outline(_ink);
+        const Canvas framed = edge == Edge::LINED ? part.outlined(_ink) : part.withMargin(1);
         _image.blit(framed, at.x - 1, at.y - 1, {.swap = skin});
         if (edge == Edge::BARE)
             _bareParts.blit(part, at.x, at.y);

@@ -31,7 +31,9 @@ Outfit& beginOutfit(Rig& rig, const Line& line) {
             line.fail("no earlier outfit is called " + heading.text("like"));
         outfit = model->second;
     }
-    outfit.baked = line.word(0) == "figure";
+    outfit.use.reset();
+    if (line.word(0) != "outfit")
+        outfit.use = line.word(0) == "figure" ? Use::PICTURE : Use::PART;
     const auto [entry, added] = rig.outfits.emplace(line.word(1), std::move(outfit));
     if (!added)
         line.fail("there is already an outfit called " + line.word(1));
@@ -89,7 +91,7 @@ void Rig::read(const Table& table) {
         if (keyword == "clip") {
             clip = &beginClip(*this, line);
             outfit = nullptr;
-        } else if (keyword == "outfit" || keyword == "figure") {
+        } else if (keyword == "outfit" || keyword == "figure" || keyword == "extra") {
             outfit = &beginOutfit(*this, line);
             clip = nullptr;
         } else if (clip) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The pose tables and outfits that the characters are put together from. content/art/characters/README.md describes
-// their form.
+// The pose tables and outfits that the characters are put together from. content/art/README.md describes their form.
 
+#include "bake/Library.h"
 #include "bake/painters/characters/RigLine.h"
 
 #include <optional>
@@ -19,7 +19,7 @@ struct Clip {
 
 // One character: what fills each slot, and what it performs.
 struct Outfit {
-    bool baked = false;
+    std::optional<Use> use; // What its frames are baked as; a mere model has none.
     std::map<std::string, std::vector<RigLine>> slots;
     std::map<std::string, RigLine> dyes;   // by slot
     std::map<std::string, RigLine> shifts; // by joint

@@ -3,23 +3,9 @@
 #include <algorithm>
 
 namespace bake {
-namespace {
-
-std::vector<std::string> splitList(std::string_view list) {
-    std::vector<std::string> entries(1);
-    for (const char letter : list) {
-        if (letter == ',')
-            entries.emplace_back();
-        else
-            entries.back() += letter;
-    }
-    return entries;
-}
-
-} // namespace
 
 std::string entryFor(std::string_view list, int frame) {
-    const auto entries = splitList(list);
+    const auto entries = split(list, ',');
     return entries[frame % entries.size()];
 }
 
@@ -31,7 +17,7 @@ RigLine::RigLine(const Line& line, std::size_t firstOption, const std::vector<st
         const std::string option = word.substr(0, equals);
         if (std::ranges::find(allowed, option) == allowed.end())
             line.fail("unknown option " + option);
-        _options[option] = splitList(equals == std::string::npos ? "" : word.substr(equals + 1));
+        _options[option] = split(equals == std::string::npos ? "" : word.substr(equals + 1), ',');
     }
 }
 

@@ -1,6 +1,6 @@
 // The stagecoach: maroon and gold bodywork on leaf springs, its wheels, the light of its lamps, and its weapons.
 
-#include "bake/painters/world/Wheel.h"
+#include "bake/painters/shared/Wheel.h"
 
 #include <cmath>
 

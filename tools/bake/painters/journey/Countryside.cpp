@@ -1,6 +1,6 @@
 // The three strips of land that run past the stagecoach at sunset. Each joins up with itself at the sides.
 
-#include "bake/painters/world/Trees.h"
+#include "bake/painters/shared/Trees.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ void addRange(Canvas& strip, const std::vector<Peak>& peaks, const Tones& tones,
             const Tones veil({rock, mix(rock, haze, 0.4), mix(rock, haze, 0.75), haze});
             return veil.banded(x, y, (y - peak.top - 18) / 62.0);
         });
-        blitStanding(strip, mountain, peak.x, strip.height());
+        blitStandingWrapped(strip, mountain, peak.x, strip.height());
     }
 }
 
@@ -38,7 +38,7 @@ Canvas mountains(Library& library) {
     Canvas strip(640, 124);
     addRange(strip, {{70, 14, 0.75}, {330, 2, 0.8}, {235, 26, 0.7}, {530, 20, 0.72}, {420, 32, 0.7}, {150, 38, 0.7}},
              {0x7a485b, 0x86505b, 0x94625b, 0xa3765b}, rgb(0xa0645b), 3);
-    blitStanding(strip, library.get("journey/far-castle").silhouette(rgb(0x563a56)), 275, 62);
+    blitStandingWrapped(strip, library.get("journey/far-castle").silhouette(rgb(0x563a56)), 275, 62);
     addRange(strip, {{10, 62, 0.42}, {275, 56, 0.45}, {470, 66, 0.4}, {150, 74, 0.36}},
              {0x563a56, 0x5e4058, 0x6c4858, 0x7c5458}, rgb(0x744c5a), 8);
 
@@ -83,11 +83,11 @@ Canvas trees(Library& library) {
     Rng rng(12);
     for (int x = 0; x < strip.width(); x += rng.between(9, 20)) {
         const Tree kind = rng.chance(0.5) ? Tree::PINE : Tree::OAK;
-        blitStanding(strip, paintTree(kind, rng.between(24, 44), distant, x), x, strip.height());
+        blitStandingWrapped(strip, paintTree(kind, rng.between(24, 44), distant, x), x, strip.height());
     }
     const Tones hedge{0x242c38, 0x283a3a, 0x30483c, 0x465c40};
     for (int x = 0; x < strip.width(); x += 12)
-        blitStanding(strip, paintTree(Tree::BUSH, rng.between(15, 24), hedge, x), x, strip.height());
+        blitStandingWrapped(strip, paintTree(Tree::BUSH, rng.between(15, 24), hedge, x), x, strip.height());
 
     const struct {
         Tree kind;
@@ -100,14 +100,14 @@ Canvas trees(Library& library) {
         Canvas picture = paintTree(tree.kind, tree.height, tree.tones, tree.x);
         if (tree.kind == Tree::OAK)
             addBark(picture);
-        blitStanding(strip, picture, tree.x, strip.height());
+        blitStandingWrapped(strip, picture, tree.x, strip.height());
     }
     for (int x = 0; x < strip.width(); x += rng.between(16, 56))
-        blitStanding(strip, paintTree(Tree::BUSH, rng.between(13, 22), leaves, x), x, strip.height());
+        blitStandingWrapped(strip, paintTree(Tree::BUSH, rng.between(13, 22), leaves, x), x, strip.height());
 
     addFence(strip, 216, 360, library.palette());
     addFence(strip, 680, 848, library.palette());
-    blitStanding(strip, library.get("journey/signpost"), 470, strip.height() - 3);
+    blitStandingWrapped(strip, library.get("journey/signpost"), 470, strip.height() - 3);
     return strip;
 }
 
@@ -150,7 +150,7 @@ Canvas ground(Library& library) {
         if (plant % 7 == 0)
             blitWrapped(strip, library.get("pattern/daisy"), x + 1, y - 2);
     }
-    blitStanding(strip, library.get("journey/milestone"), 300, 12);
+    blitStandingWrapped(strip, library.get("journey/milestone"), 300, 12);
     return strip;
 }
 

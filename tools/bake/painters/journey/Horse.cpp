@@ -1,6 +1,6 @@
 // The coach horse's gallop: a hand-drawn body that rocks over four jointed legs.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The playing cards, and the baize on which they are dealt.
 
 #include "bake/painters/minigames/Joinery.h"
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <cmath>
 
@@ -41,18 +41,11 @@ Canvas cardBack(Library& library, std::string_view inks) {
     return card;
 }
 
-// How far a point lies outside a box with round corners; negative within it.
-double outside(int x, int y, double centerX, double centerY, double halfWidth, double halfHeight, double radius) {
-    const double dx = std::abs(x + 0.5 - centerX) - halfWidth + radius;
-    const double dy = std::abs(y + 0.5 - centerY) - halfHeight + radius;
-    return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - radius;
-}
-
 // Green cloth in a studded leather roll, with a gold line around the place of each hand.
 Canvas baize(Library& library) {
     const Tones cloth{0x14352e, 0x1a4436, 0x20543c, 0x276443, 0x2f744a};
     const Tones leather{0x1b1426, 0x40162c, 0x641c36, 0x86283e, 0xb04a50};
-    const auto edge = [](int x, int y) { return outside(x, y, MIDDLE, 168, 222, 146, 96); };
+    const auto edge = [](int x, int y) { return outsideRoundedBox(x, y, MIDDLE, 168, 222, 146, 96); };
     Canvas table(SCENERY_WIDTH, SCENERY_HEIGHT);
     table.shade([&](int x, int y) {
         const double depth = -edge(x, y);
@@ -69,7 +62,7 @@ Canvas baize(Library& library) {
         if (depth >= 20 && depth < 21)
             return mix(felt, gold, 0.6);
         for (const int row : {169, 249}) {
-            const double fromPlace = outside(x, y, MIDDLE, row, 156, 35, 10);
+            const double fromPlace = outsideRoundedBox(x, y, MIDDLE, row, 156, 35, 10);
             if (fromPlace < 0)
                 return fromPlace >= -1 ? mix(felt, gold, 0.7) : mix(felt, cloth[0], 0.25);
         }

@@ -1,7 +1,7 @@
 // The bone dice, their tray and the table on which it stands.
 
 #include "bake/painters/minigames/Joinery.h"
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 namespace bake {
 namespace {

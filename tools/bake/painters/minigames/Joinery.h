@@ -2,7 +2,7 @@
 
 // The timber and the table-top clutter that the tavern's games share.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 namespace bake {
 

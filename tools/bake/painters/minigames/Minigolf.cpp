@@ -1,8 +1,8 @@
 // The minigolf course and the garden around it.
 
 #include "bake/painters/minigames/Joinery.h"
-#include "bake/painters/ui/Relief.h"
-#include "bake/painters/world/Masonry.h"
+#include "bake/painters/shared/Masonry.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The pachinko board, and the cellar in which it stands.
 
 #include "bake/painters/minigames/Joinery.h"
-#include "bake/painters/ui/Relief.h"
-#include "bake/painters/world/Masonry.h"
+#include "bake/painters/shared/Masonry.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <cmath>
 

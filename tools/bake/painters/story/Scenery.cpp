@@ -1,8 +1,8 @@
 // The steps of a scene that paint: sky, land, walls, light and weather.
 
+#include "bake/painters/shared/Masonry.h"
+#include "bake/painters/shared/Trees.h"
 #include "bake/painters/story/Step.h"
-#include "bake/painters/world/Masonry.h"
-#include "bake/painters/world/Trees.h"
 
 #include <cmath>
 
@@ -10,13 +10,7 @@ namespace bake {
 namespace {
 
 void sky(const Step& step) {
-    constexpr int BANDS_TO_A_TONE = 2;
-    const Tones tones = step.tones(2);
-    std::vector<Color> bands;
-    for (int band = 0; band <= BANDS_TO_A_TONE * (int(tones.colors.size()) - 1); ++band)
-        bands.push_back(mix(tones[band / BANDS_TO_A_TONE], tones[band / BANDS_TO_A_TONE + 1],
-                            double(band % BANDS_TO_A_TONE) / BANDS_TO_A_TONE));
-    const Tones air(bands);
+    const Tones air = step.tones(2).subdivided(2);
     const double horizon = step.number(1);
     step.canvas.shade([&](int x, int y) { return air.banded(x, y, y / horizon); });
 }
@@ -89,7 +83,7 @@ void trees(const Step& step) {
     Rng rng(step.seed());
     for (std::size_t i = 5; i < step.line.words.size(); ++i) {
         const Canvas tree = treeOf(step, int(step.number(3) * rng.real(0.75, 1)), step.seed() + unsigned(i));
-        step.canvas.blit(tree, step.number(i) - tree.width() / 2, step.number(2) - tree.height());
+        blitStanding(step.canvas, tree, step.number(i), step.number(2));
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "bake/painters/story/Step.h"
 
-#include <algorithm>
-
 namespace bake {
 namespace {
 
@@ -35,7 +33,7 @@ Canvas framed(const Canvas& plate, Library& library) {
 
 Canvas draw(Canvas canvas, const Table& steps, Library& library, const NamedTones& tones) {
     for (const Line& line : steps) {
-        const Verbs& verbs = placingVerbs().contains(line.word(0)) ? placingVerbs() : sceneryVerbs();
+        const Verbs& verbs = pieceVerbs().contains(line.word(0)) ? pieceVerbs() : sceneryVerbs();
         if (!verbs.contains(line.word(0)))
             line.fail("unknown step '" + line.word(0) + "'");
         verbs.at(line.word(0))({line, canvas, library, tones});
@@ -67,14 +65,10 @@ void defineScenes(Library& library) {
 
     for (const std::string& path : library.contentFiles("art/story", ".scene")) {
         const Table table = library.table(path);
-        for (auto head = table.begin(); head != table.end();) {
-            const auto end = std::find_if(head, table.end(), [](const Line& line) { return line.word(0) == "end"; });
-            if (end == table.end())
-                head->fail("'" + head->word(0) + "' has no 'end'");
-            if (end == head)
-                head->fail("nothing is open to end");
-            defineScene(*head, Table(head + 1, end), library, tones);
-            head = end + 1;
+        for (Lines rest = table; !rest.empty();) {
+            const Lines steps = blockBody(rest);
+            defineScene(rest.front(), Table(steps.begin(), steps.end()), library, tones);
+            rest = rest.subspan(steps.size() + 2);
         }
     }
 }

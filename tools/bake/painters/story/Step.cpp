@@ -31,19 +31,4 @@ unsigned Step::seed() const {
     return seed;
 }
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text)
-        if (letter == separator)
-            pieces.emplace_back();
-        else
-            pieces.back() += letter;
-    return pieces;
-}
-
-Color multiplied(Color color, Color tint) {
-    const auto product = [](int a, int b) { return std::uint8_t(a * b / 255); };
-    return {product(color.r, tint.r), product(color.g, tint.g), product(color.b, tint.b), color.a};
-}
-
 } // namespace bake

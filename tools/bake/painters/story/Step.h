@@ -2,7 +2,7 @@
 
 // One line of a .scene file as it is carried out: its words, and the picture that it draws on.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 namespace bake {
 
@@ -27,10 +27,7 @@ struct Step {
 using Verbs = std::map<std::string, void (*)(const Step&)>;
 
 // Those that lay down finished pictures, and those that paint.
-const Verbs& placingVerbs();
+const Verbs& pieceVerbs();
 const Verbs& sceneryVerbs();
-
-std::vector<std::string> split(std::string_view text, char separator);
-Color multiplied(Color color, Color tint);
 
 } // namespace bake

@@ -1,10 +1,9 @@
 // The results screen's banner, shields and bursts, and the tiles of the medal list.
 
 #include "bake/Painter.h"
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace bake {
 namespace {
@@ -32,7 +31,7 @@ void paintBanner(Library& library) {
 
     Canvas banner(WIDTH, HEIGHT);
     banner.blit(tail, 0, DROP);
-    banner.blit(tail, WIDTH - TAIL, DROP, {.flipX = true, .swap = {}});
+    banner.blit(tail, WIDTH - TAIL, DROP, {.flipX = true});
     banner.blit(band, END, 0);
     for (const int x : {END + 10, WIDTH - END - 19})
         banner.blit(library.get("ui/banner-flower"), x, 11);
@@ -70,7 +69,7 @@ void paintBubble(Library& library) {
     constexpr int WIDTH = 96, HEIGHT = 84, POINTS = 14;
     std::vector<Point> corners;
     for (int i = 0; i < POINTS * 2; ++i) {
-        const double angle = i * std::numbers::pi / POINTS, reach = i % 2 ? 0.4 : 0.52;
+        const double angle = i * PI / POINTS, reach = i % 2 ? 0.4 : 0.52;
         corners.push_back({WIDTH * (0.5 + reach * std::sin(angle)), HEIGHT * (0.5 - reach * std::cos(angle))});
     }
     Canvas shape(WIDTH, HEIGHT);

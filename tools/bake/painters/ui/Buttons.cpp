@@ -1,7 +1,7 @@
 // Every button, in its up face ("-0") and its down face ("-1"): a metal rim round a panel that sinks when pressed.
 
 #include "bake/Painter.h"
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 namespace bake {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "bake/Painter.h"
 #include "bake/fonts/Face.h"
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 namespace bake {
 namespace {
@@ -16,7 +16,7 @@ Canvas gilded(const Palette& palette, const Canvas& lettering, int depth) {
     for (int y = depth; y > 0; --y)
         block.blit(face.silhouette(palette[y * 2 > depth + 1 ? 'M' : 'm']), 0, y);
     block.blit(face, 0, 0);
-    return outlined(outlined(block, palette['k']), palette['k']);
+    return block.outlined(palette['k']).outlined(palette['k']);
 }
 
 Canvas coatOfArms(Library& library) {
@@ -46,7 +46,7 @@ Canvas titleLogo(Library& library) {
     Canvas logo(WIDTH, HEIGHT);
     const Canvas flag = library.get("ui/logo-flag").doubled();
     logo.blit(flag, WIDTH / 2 + FLAGS_APART, 0);
-    logo.blit(flag, WIDTH / 2 - FLAGS_APART - flag.width(), 0, {.flipX = true, .swap = {}});
+    logo.blit(flag, WIDTH / 2 - FLAGS_APART - flag.width(), 0, {.flipX = true});
     blitCentred(logo, coatOfArms(library), 6);
     blitCentred(logo, gilded(library.palette(), library.get("ui/title-large"), 4), 10);
     return logo;
@@ -66,25 +66,13 @@ Canvas launchPicture(const Palette& palette, const Canvas& logo) {
     return picture;
 }
 
-Canvas lettered(const Face& face, std::string_view text) {
-    Canvas line(int(text.size()) * face.lineHeight, face.lineHeight);
-    int pen = 0;
-    for (const char character : text) {
-        if (character == ' ') {
-            pen += face.space;
-            continue;
-        }
-        const Glyph& glyph = face.glyphs.at(character);
-        line.blit(glyph.image, pen + glyph.left, face.base - glyph.rise);
-        pen += glyph.width + face.gap;
-    }
-    return line.cropped(0, 0, pen, face.lineHeight);
-}
-
 Canvas makersMark(Library& library) {
-    const Canvas name = lettered(readFace(library, "morrisroman"), "The Velkarrow Project");
+    constexpr std::string_view MAKER = "The Velkarrow Project";
+    const Face face = readFace(library, "morrisroman");
+    Canvas name(textWidth(face, MAKER), face.lineHeight);
+    writeText(name, face, MAKER, 0, 0);
     Canvas mark(name.width(), 150);
-    blitCentred(mark, library.get("ui/makers-tower").transformed({.swap = {}, .scale = 3}), -20);
+    blitCentred(mark, library.get("ui/makers-tower").transformed({.scale = 3}), -20);
     mark.blit(name, 0, mark.height() - name.height(), {.swap = library.palette().swap("W9", "wt")});
     return mark;
 }

@@ -1,7 +1,7 @@
 // The sheet that letters are written on: torn at the edges, browned with age, and once folded in three.
 
 #include "bake/Painter.h"
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <algorithm>
 

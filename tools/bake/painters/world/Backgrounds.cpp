@@ -1,6 +1,6 @@
 // The hangings, table tops and lawn that are tiled behind the menus and minigames. All are quiet, to be read over.
 
-#include "bake/painters/world/Masonry.h"
+#include "bake/painters/shared/Masonry.h"
 
 #include <cmath>
 

@@ -34,7 +34,7 @@ Canvas post(const Castle& castle, const Canvas& occupant, int occupantX, int occ
     const Tones gloom{0x17111f, 0x1f1626, 0x281b2a, 0x2e1f2c, 0x35242e, 0x3d2a30};
     Canvas room = coursedStone(POST_SIZE, POST_SIZE, gloom, {6, 9, 12, 0.3}, 5);
     castLight(room, POST_SIZE / 2 + 2, POST_SILL - 6, 24, rgb(0xc8642c));
-    room.blit(occupant, occupantX - occupant.width() / 2, occupantBottom - occupant.height());
+    blitStanding(room, occupant, occupantX, occupantBottom);
     room.shade([&](int x, int y) { return opening.get(x, y).visible() ? room.get(x, y) : CLEAR; });
     mount(room, archFrame(POST_SIZE, POST_SIZE, castle.windows, 3, castle.trim), 0, 0);
     addLedge(room, POST_SILL, POST_SIZE - POST_SILL, castle.trim);

@@ -2,7 +2,7 @@
 
 // One castle as its painter builds it, before it is cut into the pictures that a battle lays out.
 
-#include "bake/painters/world/Masonry.h"
+#include "bake/painters/shared/Masonry.h"
 
 namespace bake {
 

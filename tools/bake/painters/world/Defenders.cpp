@@ -1,6 +1,6 @@
 // The clips of the flags, the crossbows and the archers' bows, from the pieces in defenders.art.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 #include <algorithm>
 #include <cmath>

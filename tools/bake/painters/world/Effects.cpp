@@ -1,6 +1,6 @@
 // Blasts, smoke, lightning and sparkles, and the pictures of the special weapons that are made of them.
 
-#include "bake/painters/world/Masonry.h"
+#include "bake/painters/shared/Masonry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The main menu's castle on its crag, and the hills behind. The menu dims both by half, so they are painted bright.
 
-#include "bake/painters/world/Masonry.h"
-#include "bake/painters/world/Trees.h"
+#include "bake/painters/shared/Masonry.h"
+#include "bake/painters/shared/Trees.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +119,7 @@ Canvas landscape() {
             const int top = rank * 11 + int(fractalNoise(x / 70.0, 0, rank + 5, 3) * (20 - rank * 5));
             land.fill(x, top, 1, land.height(), flat[0]);
             if (rank > 0 && hashNoise(x, rank, 1) < valueNoise(x / 40.0, 0, rank) * 0.4)
-                blitStanding(land, paintTree(Tree::PINE, 6 + rank * 2 + x % 5, flat, x), x, top + 3);
+                blitStandingWrapped(land, paintTree(Tree::PINE, 6 + rank * 2 + x % 5, flat, x), x, top + 3);
         }
     }
     return land;

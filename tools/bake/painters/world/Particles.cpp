@@ -1,7 +1,7 @@
-// Debris. Every kind comes in every size up to its largest, so that a burst can be retuned without new pictures.
+// Debris. Each kind comes in the sizes that its bursts draw.
 
-#include "bake/painters/world/Brush.h"
-#include "bake/painters/world/Wheel.h"
+#include "bake/painters/shared/Brush.h"
+#include "bake/painters/shared/Wheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,33 +15,21 @@ struct Kind {
     const char* name;
     Shape shape;
     const char* tones; // dark, middle, light
-    int largest = 8;
+    int smallest, largest;
 };
 
 constexpr Kind KINDS[] = {
-    {"blood", Shape::DROP, "mrR"},
-    {"blood-green", Shape::DROP, "dgG"},
-    {"flag", Shape::SCRAP, "mry", 10},
-    {"rock", Shape::CHUNK, "345", 12},
-    {"wood", Shape::SPLINTER, "nbB"},
-    {"herb", Shape::SHARD, "vpG"},
-    {"ember", Shape::DROP, "oOY"},
-    {"powder", Shape::DROP, "yYW"},
-    {"powderbrown", Shape::DROP, "bUu"},
-    {"steel", Shape::SHARD, "Qqx"},
-    {"rubber", Shape::SCRAP, "arw"},
-    {"arrow", Shape::SPLINTER, "BTt"},
-    {"glass", Shape::SHARD, "eEW"},
-    {"ice", Shape::CHUNK, "cCW"},
-    {"icepowder", Shape::DROP, "CXW"},
-    {"balloon", Shape::SCRAP, "mrR"},
-    {"propeller", Shape::SPLINTER, "mrw"},
-    {"parachute1", Shape::SCRAP, "mrw"},
-    {"parachute2", Shape::SCRAP, "acy"},
-    {"fairy", Shape::GLINT, "iIW"},
-    {"spike", Shape::SPLINTER, "qxX"},
-    {"spark", Shape::GLINT, "cCW"},
-    {"stagecoach", Shape::SPLINTER, "Mru", 15},
+    {"blood", Shape::DROP, "mrR", 2, 7},       {"blood-green", Shape::DROP, "dgG", 2, 7},
+    {"flag", Shape::SCRAP, "mry", 6, 10},      {"rock", Shape::CHUNK, "345", 4, 12},
+    {"wood", Shape::SPLINTER, "nbB", 3, 6},    {"herb", Shape::SHARD, "vpG", 3, 5},
+    {"ember", Shape::DROP, "oOY", 1, 4},       {"powder", Shape::DROP, "yYW", 2, 4},
+    {"powderbrown", Shape::DROP, "bUu", 2, 4}, {"steel", Shape::SHARD, "Qqx", 3, 6},
+    {"rubber", Shape::SCRAP, "arw", 3, 5},     {"arrow", Shape::SPLINTER, "BTt", 4, 5},
+    {"glass", Shape::SHARD, "eEW", 1, 7},      {"ice", Shape::CHUNK, "cCW", 3, 6},
+    {"balloon", Shape::SCRAP, "mrR", 3, 5},    {"propeller", Shape::SPLINTER, "mrw", 3, 5},
+    {"parachute1", Shape::SCRAP, "mrw", 5, 8}, {"parachute2", Shape::SCRAP, "acy", 5, 8},
+    {"fairy", Shape::GLINT, "iIW", 3, 5},      {"spike", Shape::SPLINTER, "qxX", 3, 4},
+    {"spark", Shape::GLINT, "cCW", 1, 5},      {"stagecoach", Shape::SPLINTER, "Mru", 8, 15},
 };
 
 // In a square of side 1.
@@ -102,7 +90,7 @@ Canvas particle(const Palette& palette, const Kind& kind, int size) {
 void paintParticles(Library& library) {
     const std::string prefix = "particles/particle-";
     for (const Kind& kind : KINDS)
-        for (int size = 1; size <= kind.largest; ++size)
+        for (int size = kind.smallest; size <= kind.largest; ++size)
             library.add(prefix + kind.name + "-" + std::to_string(size), particle(library.palette(), kind, size));
     for (const int size : {27, 34})
         library.add(prefix + "stagecoach-wheel-" + std::to_string(size), paintWheel(library.palette(), size));

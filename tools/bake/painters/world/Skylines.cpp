@@ -2,7 +2,7 @@
 // colours that suit any hour. Everything is laid out as on the right, from the tower outward, and mirrored places
 // give the left. A "repeat" piece is the same land as the "main" one without its landmarks, so the two always join.
 
-#include "bake/painters/world/Trees.h"
+#include "bake/painters/shared/Trees.h"
 
 #include <cmath>
 
@@ -113,7 +113,7 @@ struct Piece {
         for (int tree = 0; tree < country.woodsCount; ++tree) {
             const int x = rng.between(0, PIECE_WIDTH - 1);
             const Canvas picture = paintTree(country.woods, rng.between(height * 2 / 3, height), tones, x);
-            blitStanding(land, picture, x, land.height() - ridge.at(x, ridgeSeed) + rng.between(2, 9));
+            blitStandingWrapped(land, picture, x, land.height() - ridge.at(x, ridgeSeed) + rng.between(2, 9));
         }
     }
 
@@ -125,7 +125,7 @@ struct Piece {
                                                          : country.houses);
             wash(house, 0, 0, house.width(), house.height(), grey(0), shade);
             land.fill(x - 9, land.height() - altitude, 22, altitude, grey(int(190 - shade * 160)));
-            blitStanding(land, house, x, land.height() - altitude + rng.between(0, 4));
+            blitStandingWrapped(land, house, x, land.height() - altitude + rng.between(0, 4));
         }
     }
 
@@ -141,7 +141,7 @@ struct Piece {
             for (const auto& [name, x] : side().far) {
                 Canvas landmark = library.get(name);
                 wash(landmark, 0, 0, landmark.width(), landmark.height(), grey(0), 0.08);
-                blitStanding(land, landmark, place(x), FAR_HEIGHT - middle.at(place(x), seed() + 20) + 4);
+                blitStandingWrapped(land, landmark, place(x), FAR_HEIGHT - middle.at(place(x), seed() + 20) + 4);
             }
         if (country.houses)
             for (const int row : {1, 2, 3})
@@ -160,14 +160,15 @@ struct Piece {
         const Ridge bank{15, 5, 2};
         if (main)
             for (const auto& [kind, x, height] : side().trees)
-                blitStanding(land, paintTree(kind, height, leaves, x + seed()), place(x), NEAR_HEIGHT - 8);
+                blitStandingWrapped(land, paintTree(kind, height, leaves, x + seed()), place(x), NEAR_HEIGHT - 8);
         addRidge(land, bank, ground, seed());
         for (int x = 8; x < PIECE_WIDTH; x += 36)
-            blitStanding(land, paintTree(Tree::BUSH, 9 + x % 5, leaves, x), x, NEAR_HEIGHT - bank.at(x, seed()) + 3);
+            blitStandingWrapped(land, paintTree(Tree::BUSH, 9 + x % 5, leaves, x), x,
+                                NEAR_HEIGHT - bank.at(x, seed()) + 3);
         Canvas built(PIECE_WIDTH, NEAR_HEIGHT);
         if (main)
             for (const auto& [name, x] : side().near)
-                blitStanding(built, library.get(name), place(x), NEAR_HEIGHT - 10);
+                blitStandingWrapped(built, library.get(name), place(x), NEAR_HEIGHT - 10);
         const Canvas& boundary = library.get(country.boundary);
         for (int x = 0; x < PIECE_WIDTH; x += boundary.width())
             built.blit(boundary, x, NEAR_HEIGHT - boundary.height());

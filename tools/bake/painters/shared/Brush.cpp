@@ -1,4 +1,4 @@
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,13 @@ Color Tones::banded(int x, int y, double amount, double seam) const {
     const double level = std::clamp(amount, 0.0, 1.0) * double(colors.size() - 1);
     const double towardsNext = (level - std::floor(level) - 0.5) / seam + 0.5;
     return (*this)[int(level) + dithered(x, y, std::clamp(towardsNext, 0.0, 1.0))];
+}
+
+Tones Tones::subdivided(int parts) const {
+    std::vector<Color> finer;
+    for (int step = 0; step <= parts * (int(colors.size()) - 1); ++step)
+        finer.push_back(mix((*this)[step / parts], (*this)[step / parts + 1], double(step % parts) / parts));
+    return Tones(finer);
 }
 
 void paintPuffs(Canvas& canvas, const std::vector<Puff>& puffs, const Tones& tones, double roughness) {
@@ -52,23 +59,6 @@ void castLight(Canvas& canvas, int x, int y, double radius, Color color) {
             const int ring = int(nearness + ((dx + dy) % 2 != 0 ? 0.6 : 0.3));
             wash(canvas, x + dx, y + dy, 1, 1, color, ring * RING_STRENGTH);
         }
-}
-
-int wrapped(int x, int width) {
-    return (x % width + width) % width;
-}
-
-void blitWrapped(Canvas& canvas, const Canvas& source, int x, int y) {
-    for (const int lap : {-1, 0, 1})
-        canvas.blit(source, x + lap * canvas.width(), y);
-}
-
-void blitAround(Canvas& canvas, const Canvas& source, int centerX, int centerY) {
-    canvas.blit(source, centerX - source.width() / 2, centerY - source.height() / 2);
-}
-
-void blitStanding(Canvas& canvas, const Canvas& source, int centerX, int groundY) {
-    blitWrapped(canvas, source, centerX - source.width() / 2, groundY - source.height());
 }
 
 } // namespace bake

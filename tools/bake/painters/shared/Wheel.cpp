@@ -1,4 +1,4 @@
-#include "bake/painters/world/Wheel.h"
+#include "bake/painters/shared/Wheel.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 // What castles are built of. Every surface repeats sideways, and takes six tones, of which the darkest is the joint.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 namespace bake {
 

@@ -1,16 +1,22 @@
-#include "bake/painters/ui/Relief.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace bake {
 
+double outsideRoundedBox(int x, int y, double centerX, double centerY, double halfWidth, double halfHeight,
+                         double radius) {
+    const double dx = std::abs(x + 0.5 - centerX) - halfWidth + radius;
+    const double dy = std::abs(y + 0.5 - centerY) - halfHeight + radius;
+    return std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + std::min(std::max(dx, dy), 0.0) - radius;
+}
+
 Canvas roundedShape(int width, int height, double radius) {
     Canvas shape(width, height);
     shape.shade([&](int x, int y) {
-        const double outX = std::max(0.0, std::abs(x + 0.5 - width / 2.0) - (width / 2.0 - radius));
-        const double outY = std::max(0.0, std::abs(y + 0.5 - height / 2.0) - (height / 2.0 - radius));
-        return std::hypot(outX, outY) <= radius ? WHITE : CLEAR;
+        const double across = width / 2.0, down = height / 2.0;
+        return outsideRoundedBox(x, y, across, down, across, down, radius) <= 0 ? WHITE : CLEAR;
     });
     return shape;
 }
@@ -35,8 +41,7 @@ Relief& Relief::ring(std::string_view tones) {
     Canvas inner = _bare;
     for (int y = 0; y < _bare.height(); ++y)
         for (int x = 0; x < _bare.width(); ++x) {
-            const bool enclosed = _isBare(x - 1, y) && _isBare(x + 1, y) && _isBare(x, y - 1) && _isBare(x, y + 1);
-            if (!_isBare(x, y) || enclosed)
+            if (!_isBare(x, y) || _bare.encloses(x, y))
                 continue;
             _picture.set(x, y, _palette[tones[tones.size() == 1 ? 0 : _facing(x, y)]]);
             inner.set(x, y, CLEAR);
@@ -69,22 +74,6 @@ char banded(std::string_view tones, int x, int y, double amount) {
     const auto band = std::size_t(place);
     const bool early = place - double(band) > 1 - SEAM && (x + y) % 2 == 0;
     return tones[std::min(band + early, tones.size() - 1)];
-}
-
-void blitCentred(Canvas& target, const Canvas& source, int offsetY) {
-    target.blit(source, (target.width() - source.width()) / 2, (target.height() - source.height()) / 2 + offsetY);
-}
-
-void blitInCorners(Canvas& target, const Canvas& ornament, int inset) {
-    for (const int x : {inset, target.width() - ornament.width() - inset})
-        for (const int y : {inset, target.height() - ornament.height() - inset})
-            target.blit(ornament, x, y);
-}
-
-Canvas outlined(const Canvas& picture, Color color) {
-    Canvas result = picture.cropped(-1, -1, picture.width() + 2, picture.height() + 2);
-    result.outline(color);
-    return result;
 }
 
 } // namespace bake

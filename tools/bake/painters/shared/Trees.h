@@ -1,8 +1,8 @@
 #pragma once
 
-// Trees for the skylines. Each stands on the middle of its picture's bottom edge, and takes four tones.
+// Trees and bushes. Each stands on the middle of its picture's bottom edge, and takes four tones.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 namespace bake {
 

@@ -1,4 +1,4 @@
-#include "bake/painters/world/Masonry.h"
+#include "bake/painters/shared/Masonry.h"
 
 #include <algorithm>
 #include <cmath>

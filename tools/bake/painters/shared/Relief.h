@@ -1,12 +1,16 @@
 #pragma once
 
-// Raised and sunken surfaces for the interface. A shape is any picture, of which only the outline counts; rims and
-// panels are made by shrinking it ring by ring and lighting each ring from the upper left.
+// Raised and sunken surfaces: buttons, shields, cards. A shape is any picture, of which only the outline counts; rims
+// and panels are made by shrinking it ring by ring and lighting each ring from the upper left.
 
 #include "bake/Palette.h"
+#include "bake/painters/shared/Placing.h"
 
 namespace bake {
 
+// How far a point lies outside a box with round corners; negative within it.
+double outsideRoundedBox(int x, int y, double centerX, double centerY, double halfWidth, double halfHeight,
+                         double radius);
 Canvas roundedShape(int width, int height, double radius);
 // A heater shield: straight above, curving to a point below.
 Canvas shieldShape(int width, int height);
@@ -43,11 +47,5 @@ private:
 
 // The symbol at this pixel of a gradient through `tones`, in flat bands with a dithered seam between them.
 char banded(std::string_view tones, int x, int y, double amount);
-
-void blitCentred(Canvas& target, const Canvas& source, int offsetY = 0);
-// Lays the ornament `inset` pixels inside each corner.
-void blitInCorners(Canvas& target, const Canvas& ornament, int inset);
-// A copy with a margin, and a rim of `color` in it.
-Canvas outlined(const Canvas& picture, Color color);
 
 } // namespace bake

@@ -12,25 +12,12 @@ namespace {
 constexpr std::size_t FIRST_OPTION = 4;
 constexpr int NECK_OVERLAP = 2;
 
-Canvas withMargin(const Canvas& piece, int margin) {
-    return piece.cropped(-margin, -margin, piece.width() + 2 * margin, piece.height() + 2 * margin);
-}
-
-Canvas outlined(const Canvas& piece) {
-    Canvas result = withMargin(piece, 1);
-    result.outline(SHADOW);
-    return result;
-}
-
 // Twice the size, with the outline pared back to one pixel.
 Canvas enlarged(const Canvas& piece) {
     const Canvas large = piece.doubled();
     Canvas result = large;
-    result.shade([&](int x, int y) {
-        const bool enclosed = large.get(x - 1, y).visible() && large.get(x + 1, y).visible() &&
-                              large.get(x, y - 1).visible() && large.get(x, y + 1).visible();
-        return large.get(x, y) == SHADOW && !enclosed ? CLEAR : large.get(x, y);
-    });
+    result.shade(
+        [&](int x, int y) { return large.get(x, y) == SHADOW && !large.encloses(x, y) ? CLEAR : large.get(x, y); });
     return result;
 }
 
@@ -51,13 +38,13 @@ bool applyOption(const Step& step, const std::string& option, Canvas& piece) {
     const std::vector<std::string> values = split(value, ',');
     const auto number = [&](std::size_t i) { return step.line.toInteger(i < values.size() ? values[i] : ""); };
     if (option == "edge")
-        piece = outlined(piece);
+        piece = piece.outlined(SHADOW);
     else if (option == "large")
         piece = enlarged(piece);
     else if (option.starts_with("wave="))
         piece = waving(piece, number(0));
     else if (option.starts_with("turn="))
-        piece = withMargin(piece, std::max(piece.width(), piece.height()) / 2).rotated(number(0));
+        piece = piece.withMargin(std::max(piece.width(), piece.height()) / 2).rotated(number(0));
     else if (option.starts_with("crop="))
         piece = piece.cropped(number(0), number(1), number(2), number(3));
     else if (option.starts_with("haze="))
@@ -96,8 +83,8 @@ Canvas person(const Step& step, const std::vector<std::string>& names) {
         const Canvas face = part(step.library.has(own) ? own : "face/" + names[2]);
         centred(head, face, head.height() - face.height());
     }
-    head = outlined(head);
-    const Canvas body = outlined(part(names[0] + "/" + names[1]));
+    head = head.outlined(SHADOW);
+    const Canvas body = part(names[0] + "/" + names[1]).outlined(SHADOW);
     Canvas figure(std::max(head.width(), body.width()), head.height() + body.height() - NECK_OVERLAP - 1);
     centred(figure, body, figure.height() - body.height());
     centred(figure, head, 0);
@@ -118,8 +105,7 @@ void centre(const Step& step) {
 }
 
 void plant(const Step& step) {
-    const Canvas piece = pieceOf(step);
-    step.canvas.blit(piece, step.number(2) - piece.width() / 2, step.number(3) - piece.height());
+    blitStanding(step.canvas, pieceOf(step), step.number(2), step.number(3));
 }
 
 void stand(const Step& step) {
@@ -131,30 +117,20 @@ void stand(const Step& step) {
 
 // Centred on x, in the top of a line of the font.
 void write(const Step& step) {
-    const Face face = readFace(step.library, step.line.word(1));
     std::string text = step.line.word(5);
     for (std::size_t i = 6; i < step.line.words.size(); ++i)
         text += " " + step.line.words[i];
 
-    Canvas strip(int(text.size() + 1) * face.lineHeight, face.lineHeight * 2);
-    int pen = 1;
-    for (const char letter : text) {
-        const auto found = face.glyphs.find(letter);
-        if (letter == ' ' || found == face.glyphs.end()) {
-            pen += face.space;
-            continue;
-        }
-        const Glyph& glyph = found->second;
-        strip.blit(glyph.image, pen + glyph.left, face.base - glyph.rise);
-        pen += glyph.width + face.gap;
-    }
-    strip.shade([&, ink = step.color(4)](int x, int y) { return multiplied(strip.get(x, y), ink); });
-    step.canvas.blit(strip, step.number(2) - pen / 2, step.number(3));
+    const Face face = readFace(step.library, step.line.word(1));
+    Canvas layer(step.canvas.width(), step.canvas.height());
+    writeText(layer, face, text, step.number(2) - (textWidth(face, text) - 1) / 2, step.number(3));
+    layer.shade([&, ink = step.color(4)](int x, int y) { return multiplied(layer.get(x, y), ink); });
+    step.canvas.blit(layer, 0, 0);
 }
 
 } // namespace
 
-const Verbs& placingVerbs() {
+const Verbs& pieceVerbs() {
     static const Verbs verbs{{"put", put}, {"centre", centre}, {"plant", plant}, {"stand", stand}, {"write", write}};
     return verbs;
 }

@@ -2,7 +2,7 @@
 
 // A wheel of the stagecoach, on its axle or flying off it.
 
-#include "bake/painters/world/Brush.h"
+#include "bake/painters/shared/Brush.h"
 
 namespace bake {
 

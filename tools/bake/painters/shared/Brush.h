@@ -1,14 +1,12 @@
 #pragma once
 
-// Strokes that the painters of the landscape and the castles share.
+// The tones of a material, and the strokes that any painter may need: billows, washes and lamplight.
 
 #include "bake/Painter.h"
-
-#include <numbers>
+#include "bake/painters/shared/Placing.h"
 
 namespace bake {
 
-inline constexpr double PI = std::numbers::pi;
 // What shadows and lights lean to.
 inline constexpr Color SHADOW = rgb(0x1b1426);
 inline constexpr Color SUNLIGHT = rgb(0xfff2c0);
@@ -22,6 +20,8 @@ struct Tones {
     Color operator[](int level) const;
     // Flat bands from the first tone at 0 to the last at 1. `seam` is the share of each band that is dithered.
     Color banded(int x, int y, double amount, double seam = 0.5) const;
+    // The same range, with each step from one tone to the next cut into `parts`.
+    Tones subdivided(int parts) const;
 
     std::vector<Color> colors;
 };
@@ -38,12 +38,5 @@ void paintPuffs(Canvas& canvas, const std::vector<Puff>& puffs, const Tones& ton
 void wash(Canvas& canvas, int x, int y, int width, int height, Color color, double amount);
 // Rings of lamplight on what is already there.
 void castLight(Canvas& canvas, int x, int y, double radius, Color color);
-
-// For pictures that repeat sideways: what leaves by one edge comes back by the other.
-int wrapped(int x, int width);
-void blitWrapped(Canvas& canvas, const Canvas& source, int x, int y);
-
-void blitAround(Canvas& canvas, const Canvas& source, int centerX, int centerY);
-void blitStanding(Canvas& canvas, const Canvas& source, int centerX, int groundY);
 
 } // namespace bake

@@ -1,4 +1,4 @@
-#include "bake/painters/world/Trees.h"
+#include "bake/painters/shared/Trees.h"
 
 #include <algorithm>
 #include <cmath>
