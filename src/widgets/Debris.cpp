@@ -1,8 +1,8 @@
 #include "widgets/Debris.h"
 
+#include "data/Draws.h"
 #include "data/InitData.h"
 #include "data/Layout.h"
-#include "data/Maths.h"
 #include "engine/core/Numbers.h"
 #include "widgets/Particle.h"
 
@@ -13,7 +13,7 @@ constexpr int LIGHTEST = 90;
 constexpr int HEAVIEST = 110;
 
 double drawImpulse(RealPair power) {
-    return toInt(Global::randomNumber(power.first, power.second)) / 100.0;
+    return toInt(drawBetween(power)) / 100.0;
 }
 
 } // namespace
@@ -55,8 +55,8 @@ physics::Body& Debris::addParticle(Point at, std::string_view type, int size, Re
 void Debris::update() {
     for (int i = numChildren() - 1; i >= 0; --i) {
         Piece& piece = _piece(i);
-        const double width = piece.texture().width;
-        if (piece.body->isSleeping() || piece.x() <= -width || piece.x() >= Global::stageW() + width)
+        const double reach = piece.texture().width + _rules.margin;
+        if (piece.body->isSleeping() || piece.x() <= -reach || piece.x() >= Global::stageW() + reach)
             _remove(piece);
     }
 }
@@ -64,10 +64,6 @@ void Debris::update() {
 void Debris::forEachBody(const std::function<void(physics::Body&)>& visit) const {
     for (int i = 0; i < numChildren(); ++i)
         visit(*_piece(i).body);
-}
-
-int Debris::drawSize(const DebrisRow& row) {
-    return row.sizes[Global::randomNumber(0, static_cast<int>(row.sizes.size()) - 1)];
 }
 
 Debris::Piece& Debris::_piece(int index) const {

@@ -15,6 +15,8 @@ public:
         physics::Filter filter;
         // Without bounces every piece goes as it lands, whatever it is made of.
         bool bounces = true;
+        // How far beyond the stage's sides a piece is kept, in case it is on its way in.
+        double margin = 0;
         // Where the floor is level, saying so makes the pieces much cheaper.
         std::optional<double> floorY;
     };
@@ -28,9 +30,6 @@ public:
 
     // Calls `visit` with the body of every piece.
     void forEachBody(const std::function<void(physics::Body&)>& visit) const;
-
-    // One of the row's sizes, at random.
-    static int drawSize(const DebrisRow& row);
 
 private:
     struct Piece;

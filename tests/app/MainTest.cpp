@@ -1,10 +1,12 @@
 #include "app/Visitor.h"
+#include "battle/field/Battlefield.h"
 #include "data/RunState.h"
 #include "minigames/Instructions.h"
 #include "screens/LevelIcon.h"
 #include "services/Log.h"
 #include "services/Medals.h"
 #include "services/Settings.h"
+#include "support/TavernPlayer.h"
 
 using namespace Global;
 
@@ -84,6 +86,26 @@ TEST(Minigames, OneThatAsksToRestartIsPlayedAgainFromItsInstructions) {
     game.pressIcon("restart");
     ASSERT_EQ(game.next(), SECTION_MINIGAME);
     EXPECT_TRUE(game.runUntil([&] { return game.find<Instructions>(); }, 3));
+}
+
+TEST(Minigames, OneThatIsFinishedIsNotPlayedAgainAndItsWinningsStartTheBattle) {
+    Visitor game(R"(<levelData>
+        <castleType type="castle1" level="1"/><level id="1"/><miniGame id="minigolf" level="2"/>
+        <level id="2"><precutscene id="scene"/><intro note="Orders"/><extras rocksdisabled="y"/></level>
+        <cutscene id="scene"/>
+    </levelData>)");
+    game.launchAfterWinning(1);
+    game.pressIcon("continue-small");
+    ASSERT_EQ(game.next(), SECTION_MINIGAME);
+    ASSERT_TRUE(playMinigolf(game));
+    ASSERT_EQ(game.sectionName(), SECTION_PRECUTSCENE);
+
+    game.launchToTheMenu();
+    game.pressIcon("continue-small");
+    ASSERT_EQ(game.next(), SECTION_PRECUTSCENE);
+    ASSERT_EQ(game.goOn(), SECTION_LETTER);
+    ASSERT_EQ(game.goOn(), SECTION_GAME);
+    EXPECT_EQ(game.battle().field().payout.purse(), 45);
 }
 
 TEST_F(Sections, ANewCampaignIsSavedAtOnceAndKeepsGemsAndSkirmishes) {

@@ -11,6 +11,7 @@
 #include "minigames/travelling/TravellingEnemy.h"
 #include "support/Harness.h"
 
+#include <random>
 #include <utility>
 
 namespace {
@@ -31,15 +32,15 @@ double distanceToCoach(const TravellingEnemy& enemy) {
 
 class Guard {
 public:
-    Guard(Harness& game, bool hurry) : _game(game), _hurry(hurry) {}
+    Guard(Harness& game, const Skill& skill) : _game(game), _skill(skill) {}
 
-    // Does one thing, and returns how many frames pass before the next.
+    // Looks, and does one thing. Returns how many frames pass before the next look.
     int act() {
-        std::vector<TravellingEnemy*> enemies = _game.all<TravellingEnemy>();
-        std::ranges::sort(enemies, {}, [](const TravellingEnemy* enemy) { return distanceToCoach(*enemy); });
         const std::vector<CoachWeapon*> weapons = _game.all<CoachWeapon>();
         if (weapons.empty())
             return PAUSE_BETWEEN_TOUCHES;
+        std::vector<TravellingEnemy*> enemies = _game.all<TravellingEnemy>();
+        std::ranges::sort(enemies, {}, [](const TravellingEnemy* enemy) { return distanceToCoach(*enemy); });
 
         for (const TravellingEnemy* enemy : enemies) {
             CoachWeapon& weapon = *weapons[_weaponAgainst(*enemy)];
@@ -49,8 +50,7 @@ public:
                 return _shoot(weapon, *enemy);
         }
         _letGo();
-        if (_hurry)
-            _game.tap(*_game.find<TravelStatus>());
+        _game.tap(_landing(*_game.find<TravelStatus>()));
         return PAUSE_BETWEEN_TOUCHES;
     }
 
@@ -63,9 +63,11 @@ private:
 
     int _hold(CoachWeapon& weapon) {
         if (_held != &weapon) {
+            const Point place = _landing(weapon);
             _letGo();
             _held = &weapon;
-            _game.touch(TouchPhase::Began, weapon.stageBounds().centre());
+            _game.frames(_skill.reaction);
+            _game.touch(TouchPhase::Began, place);
         }
         return PAUSE_BETWEEN_TOUCHES;
     }
@@ -76,15 +78,27 @@ private:
             _game.touch(TouchPhase::Ended, dynamic_cast<CoachArcher*>(weapon) ? _pivotOf(*weapon) : Point{});
     }
 
+    // He aims where the goblin was when he last looked.
     int _shoot(CoachWeapon& weapon, const TravellingEnemy& enemy) {
+        const Point place = _landing(weapon);
+        const Point pivot = _pivotOf(weapon);
+        const Point pulledTo = pivot + (pivot - enemy.box().centre()).withLength(PULL) + _slip();
+        const bool aimed = dynamic_cast<CoachArcher*>(&weapon);
+        _game.frames(_skill.reaction);
         _letGo();
-        if (dynamic_cast<CoachArcher*>(&weapon)) {
-            const Point pivot = _pivotOf(weapon);
-            _game.drag(pivot, pivot + (pivot - enemy.box().centre()).withLength(PULL));
-        } else {
-            _game.tap(weapon);
-        }
+        if (aimed)
+            _game.drag(place, pulledTo, std::max(_skill.drawTime, PAUSE_BETWEEN_TOUCHES));
+        else
+            _game.tap(place);
         return WAIT_FOR_SHOT_TO_LAND;
+    }
+
+    Point _landing(const DisplayObject& target) { return target.stageBounds().centre() + _slip(); }
+
+    Point _slip() {
+        const double across = _error(_dice);
+        const double down = _error(_dice);
+        return Point{across, down} * _skill.fingerError;
     }
 
     static Point _pivotOf(const CoachWeapon& archer) {
@@ -92,7 +106,9 @@ private:
     }
 
     Harness& _game;
-    bool _hurry;
+    Skill _skill;
+    std::mt19937_64 _dice;
+    std::normal_distribution<double> _error;
     Handle<CoachWeapon> _held;
 };
 
@@ -106,8 +122,8 @@ bool beginJourney(Harness& game) {
     return game.runUntil([&] { return !game.find<Instructions>(); }, 1);
 }
 
-bool guardCoach(Harness& game, bool hurry) {
-    Guard guard(game, hurry);
+bool guardCoach(Harness& game, const Skill& skill) {
+    Guard guard(game, skill);
     for (int frame = 0; frame < LONGEST_JOURNEY;) {
         if (game.find<TravellingEndScreen>()) {
             game.seconds(Global::SPEED_NORMAL);

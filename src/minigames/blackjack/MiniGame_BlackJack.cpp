@@ -1,6 +1,6 @@
 #include "minigames/blackjack/MiniGame_BlackJack.h"
 
-#include "engine/core/Random.h"
+#include "data/Draws.h"
 #include "minigames/blackjack/BlackjackEndScreen.h"
 #include "minigames/blackjack/WinType.h"
 #include "services/Audio.h"
@@ -47,7 +47,7 @@ void showValue(TextField& line, std::string_view holder, const Hand& hand) {
 
 void MiniGame_BlackJack::_build() {
     _cardDeck.shuffle();
-    _cardCol = Random::next() < 0.5 ? "blue" : "red";
+    _cardCol = coinToss() ? "blue" : "red";
 
     _addScenery("bg-wood", "minigames/blackjack-table");
     add<Image>(Card::backPicture(_cardCol))->setPosition(deckCorner());

@@ -44,7 +44,7 @@ void AimBall::_onTouch(const Touch& touch) {
 }
 
 void AimBall::_showPull(int distance, double radians) {
-    const Point direction{std::cos(radians), std::sin(radians)};
+    const Point direction = Point::towards(radians);
     const int spacing = distance / (NO_OF_DOTS + 1);
     for (int dot = 0; dot < NO_OF_DOTS; ++dot)
         _dots[dot]->setPosition(direction * ((dot + 1) * spacing));

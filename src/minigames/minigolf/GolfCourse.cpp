@@ -75,7 +75,7 @@ void GolfCourse::_buildWalls() {
 }
 
 void GolfCourse::strike(double radians, double powerPercentage) {
-    _ball->applyImpulse(Point{std::cos(radians), std::sin(radians)} * toInt(ONE_PERCENT_POWER * powerPercentage));
+    _ball->applyImpulse(Point::towards(radians) * toInt(ONE_PERCENT_POWER * powerPercentage));
     _state = Ball::Rolling;
 }
 

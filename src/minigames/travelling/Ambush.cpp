@@ -1,7 +1,7 @@
 #include "minigames/travelling/Ambush.h"
 
+#include "data/Draws.h"
 #include "data/Layout.h"
-#include "data/Maths.h"
 #include "data/ScreenWords.h"
 #include "data/Tuning.h"
 #include "engine/display/Clip.h"
@@ -74,7 +74,7 @@ std::string_view Ambush::_drawType() const {
         types.push_back(Global::TRAVELLINGENEMYTYPE_RIDER);
     if (_route.gliders)
         types.push_back(Global::TRAVELLINGENEMYTYPE_GLIDER);
-    return types[Global::randomNumber(0, static_cast<int>(types.size()) - 1)];
+    return drawFrom(types);
 }
 
 void Ambush::_addEnemy(std::string_view type) {

@@ -1,7 +1,7 @@
 #include "minigames/travelling/CoachMissiles.h"
 
+#include "data/Draws.h"
 #include "data/Layout.h"
-#include "data/Maths.h"
 #include "data/Tuning.h"
 #include "data/Values.h"
 #include "engine/display/Image.h"
@@ -27,15 +27,6 @@ constexpr double ARROW_MARGIN = 20;
 constexpr Point ROCK_START{-10, 45};
 constexpr Point ARROW_START{110, 55};
 
-int pick(IntPair bounds) {
-    return Global::randomNumber(bounds.first, bounds.second);
-}
-
-Point onCoach(Point offset) {
-    const Rect coach = Journey::coachBox();
-    return Point{coach.x, coach.y} + offset;
-}
-
 bool hasLeftStage(Point at, double margin) {
     return !Rect::between(-margin, -margin, Global::stageW() + margin, Global::STAGEH + margin).contains(at);
 }
@@ -44,12 +35,12 @@ bool hasLeftStage(Point at, double margin) {
 
 void CoachMissiles::dropRockBehind() {
     physics::Body* body = _space.addBody(
-        {.position = onCoach(ROCK_START), .bullet = true, .kind = Journey::ROCK},
+        {.position = Journey::onCoach(ROCK_START), .bullet = true, .kind = Journey::ROCK},
         {.outline = physics::Outline::circle(ROCK_RADIUS), .material = ROCK_MATERIAL, .filter = Journey::ROCK_FILTER});
-    const double xImpulse = pick(ROCK_X_IMPULSE);
-    const double yImpulse = pick(ROCK_Y_IMPULSE);
+    const double xImpulse = drawBetween(ROCK_X_IMPULSE);
+    const double yImpulse = drawBetween(ROCK_Y_IMPULSE);
     body->applyImpulse({xImpulse, yImpulse});
-    body->setAngularVelocity(pick(ROCK_SPIN));
+    body->setAngularVelocity(drawBetween(ROCK_SPIN));
 
     auto* rock = add<Image>("minigames/travelling-rock");
     rock->centrePivot();
@@ -60,7 +51,7 @@ void CoachMissiles::dropRockBehind() {
 }
 
 void CoachMissiles::fireArrowInFront() {
-    launchArrow(onCoach(ARROW_START), 0);
+    launchArrow(Journey::onCoach(ARROW_START), 0);
 }
 
 void CoachMissiles::launchArrow(Point start, double radians) {

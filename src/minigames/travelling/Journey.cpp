@@ -21,6 +21,11 @@ Rect coachBox() {
     return {centredIn(Global::stageW(), COACH_WIDTH), FLOOR_Y - COACH_HEIGHT, COACH_WIDTH, COACH_HEIGHT};
 }
 
+Point onCoach(Point offset) {
+    const Rect coach = coachBox();
+    return Point{coach.x, coach.y} + offset;
+}
+
 const Route& route(int difficulty) {
     return difficulty <= 1 ? TO_THORNCOMBE : difficulty == 2 ? TO_TORWOOD : TO_HOLBROOKE;
 }

@@ -10,6 +10,8 @@
 namespace Journey {
 
 inline constexpr int FLOOR_Y = 284;
+// How far the road reaches beyond each side of the stage.
+inline constexpr int FLOOR_OVERHANG = 200;
 inline constexpr int COACH_WIDTH = 100;
 inline constexpr int COACH_HEIGHT = 70;
 // A goblin on foot.
@@ -18,6 +20,8 @@ inline constexpr int ENEMY_HEIGHT = 26;
 
 // The coach's box, in the middle of the stage.
 Rect coachBox();
+// The place on the stage that lies so far from that box's top left corner.
+Point onCoach(Point offset = {});
 
 struct Route {
     int lamps;

@@ -15,13 +15,6 @@
 #include "services/Audio.h"
 #include "widgets/RepeatingBackground.h"
 
-namespace {
-
-// How far the road reaches beyond each side of the stage.
-constexpr int FLOOR_OVERHANG = 200;
-
-} // namespace
-
 JourneyWorld::JourneyWorld(const Journey::Route& route, Scheduler& tweens)
     : _route(route), _tweens(tweens), _space({0, Global::PHYSICS_GRAVITY}) {}
 
@@ -32,7 +25,7 @@ void JourneyWorld::_init() {
 
     _horses.front() = add<Horse>(Horse::Side::Far);
     _stagecoachGFX = add<StageCoach>(_route.lamps);
-    _stagecoachGFX->setPosition(Journey::coachBox().x, Journey::coachBox().y);
+    _stagecoachGFX->setPosition(Journey::onCoach());
     _horses.back() = add<Horse>(Horse::Side::Near);
 
     auto missiles = std::make_unique<CoachMissiles>(_space);
@@ -52,13 +45,12 @@ void JourneyWorld::_init() {
 
 void JourneyWorld::_addBodies() {
     _space.addBody({.motion = physics::Motion::Static, .position = {0, Journey::FLOOR_Y}, .kind = Journey::FLOOR},
-                   {.outline = physics::Outline::rect(-FLOOR_OVERHANG, 0, Global::stageW() + 2 * FLOOR_OVERHANG,
+                   {.outline = physics::Outline::rect(-Journey::FLOOR_OVERHANG, 0, Global::stageW() + 2 * Journey::FLOOR_OVERHANG,
                                                       Global::FLOOR_HEIGHT),
                     .filter = Journey::FLOOR_FILTER});
-    const Rect coach = Journey::coachBox();
     _stagecoach = _space.addBody(
-        {.motion = physics::Motion::Locked, .position = {coach.x, coach.y}},
-        {.outline = physics::Outline::rect(0, 0, coach.width, coach.height), .filter = Journey::COACH_FILTER});
+        {.motion = physics::Motion::Locked, .position = Journey::onCoach()},
+        {.outline = physics::Outline::rect(0, 0, Journey::COACH_WIDTH, Journey::COACH_HEIGHT), .filter = Journey::COACH_FILTER});
 }
 
 void JourneyWorld::_listenForHits() {

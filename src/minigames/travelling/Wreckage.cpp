@@ -1,7 +1,7 @@
 #include "minigames/travelling/Wreckage.h"
 
 #include "data/BattleWords.h"
-#include "data/Maths.h"
+#include "data/Draws.h"
 #include "data/Weapons.h"
 #include "engine/display/Clip.h"
 #include "engine/tween/Scheduler.h"
@@ -43,19 +43,15 @@ constexpr IntPair SPIN{-200, 200}; // Hundredths of a radian a second.
 constexpr int FLASH_FRAMES = 3;
 constexpr int FLASH_FPS = 30;
 
-double pick(IntPair bounds) {
-    return Global::randomNumber(bounds.first, bounds.second);
-}
-
 void scatter(Debris& debris, const Burst& burst, Point at) {
-    for (int left = Global::randomNumber(burst.count.first, burst.count.second); left > 0; --left) {
-        const double across = pick({0, burst.area.first});
-        const double down = pick({0, burst.area.second});
-        const int size = Global::randomNumber(burst.size.first, burst.size.second);
+    for (int left = drawBetween(burst.count); left > 0; --left) {
+        const double across = Global::randomNumber(0, burst.area.first);
+        const double down = Global::randomNumber(0, burst.area.second);
+        const int size = drawBetween(burst.size);
         physics::Body& piece =
             debris.addParticle(at + Point{across, down}, burst.type, size, burst.xPower, burst.yPower);
         if (burst.spins)
-            piece.setAngularVelocity(pick(SPIN) / 100);
+            piece.setAngularVelocity(drawBetween(SPIN) / 100.0);
     }
 }
 
@@ -65,7 +61,7 @@ Wreckage::Wreckage(physics::Space& space, Scheduler& tweens)
     : _tweens(tweens), _debris(add<Debris>(space, Debris::Rules{.kind = Journey::PARTICLE,
                                                                 .floorKind = Journey::FLOOR,
                                                                 .filter = Journey::PARTICLE_FILTER,
-                                                                .bounces = false})) {}
+                                                                .bounces = false, .margin = Journey::FLOOR_OVERHANG})) {}
 
 void Wreckage::update() {
     _debris->update();
@@ -78,7 +74,7 @@ void Wreckage::update() {
 void Wreckage::shatterRock(Point at) {
     const DebrisRow& row = Global::weapon(Global::ROCKTYPE_STANDARD).debris;
     for (int i = 0; i < row.number; ++i)
-        _debris->addParticle({std::trunc(at.x), at.y}, row.type, Debris::drawSize(row), ROCK_X_POWER, row.yPower);
+        _debris->addParticle({std::trunc(at.x), at.y}, row.type, drawFrom(row.sizes), ROCK_X_POWER, row.yPower);
 }
 
 void Wreckage::splinterArrow(Point at) {
@@ -101,9 +97,7 @@ void Wreckage::burstLamp(Point at) {
 }
 
 void Wreckage::breakCoach() {
-    const Rect coach = Journey::coachBox();
-    const Point corner{coach.x, coach.y};
-    scatter(*_debris, PLANKS, corner);
-    scatter(*_debris, REAR_WHEEL, corner + REAR_WHEEL_AT);
-    scatter(*_debris, FRONT_WHEEL, corner + FRONT_WHEEL_AT);
+    scatter(*_debris, PLANKS, Journey::onCoach());
+    scatter(*_debris, REAR_WHEEL, Journey::onCoach(REAR_WHEEL_AT));
+    scatter(*_debris, FRONT_WHEEL, Journey::onCoach(FRONT_WHEEL_AT));
 }

@@ -63,6 +63,19 @@ TEST_P(EachJourney, CanBePassedWithEveryLampLitForItsMedal) {
     EXPECT_EQ(Settings::preCoins(), 7);
 }
 
+// On the last road, such a player is wrecked about one time in eight.
+TEST_P(EachJourney, IsPassedWithAnOrdinaryPersonsHandsBeforeTheSkipIsOffered) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_TRUE(beginJourney(game));
+        ASSERT_TRUE(guardCoach(game, Skill::ordinary()));
+        if (game.shows("Well done"))
+            return;
+        game.stage().removeChildren();
+        game.show<MiniGame>();
+    }
+    FAIL() << "Wrecked three times";
+}
+
 TEST_P(EachJourney, IsFailedByDoingNothing) {
     ASSERT_TRUE(beginJourney(game));
     ASSERT_TRUE(game.runUntil([&] { return !game.find<StageCoach>(); }));
@@ -130,6 +143,32 @@ TEST(Journey, StaysFailedWhenTheMeterFillsJustAfterTheWreck) {
         game.find<TravelStatus>()->main();
     game.seconds(4);
     EXPECT_TRUE(game.shows("The goblins prevented you"));
+}
+
+TEST(Journey, AGoblinInFrontOfAButtonDoesNotShieldIt) {
+    Harness game;
+    game.show<MiniGame_Travelling>("1");
+    ASSERT_TRUE(beginJourney(game));
+    const Rect button = game.find<CoachWeapon>()->stageBounds();
+    Rect covered;
+    ASSERT_TRUE(game.runUntil([&] {
+        if (const auto enemies = game.all<TravellingEnemy>(); !enemies.empty())
+            covered = button.intersected(enemies.front()->stageBounds());
+        return covered.width > 10;
+    }));
+    game.tap(covered.centre());
+    EXPECT_TRUE(game.shows("travelling-rock"));
+}
+
+TEST(Journey, TheBloodOfARiderWhoIsHitOutOfSightFliesIntoView) {
+    Harness game({.width = 512});
+    game.show<MiniGame_Travelling>("2");
+    ASSERT_TRUE(beginJourney(game));
+    ASSERT_TRUE(game.runUntil([&] { return game.find<TravellingEnemy>() && game.find<TravellingEnemy>()->x() == 525; }));
+    game.press("FIRE");
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("emptyrider"); }, 1));
+    game.frames(3);
+    EXPECT_GE(game.all<Particle>().size(), 14U);
 }
 
 TEST(Journey, LeavesNothingLyingAboutAfterHitsAndMisses) {

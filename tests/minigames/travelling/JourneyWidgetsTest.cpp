@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "minigames/travelling/CoachArcher.h"
+#include "minigames/travelling/CoachArrow.h"
 #include "minigames/travelling/RechargeButton.h"
 #include "minigames/travelling/StageCoach.h"
 #include "minigames/travelling/TravelStatus.h"
@@ -146,6 +147,21 @@ TEST(CoachArcher, ForgetsAFingerThatLiftsDuringAPause) {
     game.touch(TouchPhase::Ended, ON_IT);
     archer->enableControls();
     EXPECT_EQ(framesToRecharge(*archer), 300);
+}
+
+TEST(CoachArrow, TrailsBehindItsPointEvenBeforeItHasMoved) {
+    Harness game;
+    auto* arrow = game.show<CoachArrow>();
+    arrow->setPosition(100, 100);
+    arrow->setOriginPoint({80, 100});
+    arrow->rotateArrow();
+    arrow->storeCurrPos();
+    arrow->rotateArrow();
+    EXPECT_NEAR(arrow->bounds().x, 80, 0.01);
+
+    arrow->setY(140);
+    arrow->rotateArrow();
+    EXPECT_NEAR(arrow->bounds().y, 120, 0.01);
 }
 
 TEST(TravellingEnemy, EachKindReachesItsPlaceOnTheCoachAndCanFallBack) {
