@@ -44,13 +44,14 @@ void JourneyWorld::_init() {
 }
 
 void JourneyWorld::_addBodies() {
-    _space.addBody({.motion = physics::Motion::Static, .position = {0, Journey::FLOOR_Y}, .kind = Journey::FLOOR},
-                   {.outline = physics::Outline::rect(-Journey::FLOOR_OVERHANG, 0, Global::stageW() + 2 * Journey::FLOOR_OVERHANG,
-                                                      Global::FLOOR_HEIGHT),
-                    .filter = Journey::FLOOR_FILTER});
-    _stagecoach = _space.addBody(
-        {.motion = physics::Motion::Locked, .position = Journey::onCoach()},
-        {.outline = physics::Outline::rect(0, 0, Journey::COACH_WIDTH, Journey::COACH_HEIGHT), .filter = Journey::COACH_FILTER});
+    _space.addBody(
+        {.motion = physics::Motion::Static, .position = {0, Journey::FLOOR_Y}, .kind = Journey::FLOOR},
+        {.outline = physics::Outline::rect(-Journey::FLOOR_OVERHANG, 0, Global::stageW() + 2 * Journey::FLOOR_OVERHANG,
+                                           Global::FLOOR_HEIGHT),
+         .filter = Journey::FLOOR_FILTER});
+    _stagecoach = _space.addBody({.motion = physics::Motion::Locked, .position = Journey::onCoach()},
+                                 {.outline = physics::Outline::rect(0, 0, Journey::COACH_WIDTH, Journey::COACH_HEIGHT),
+                                  .filter = Journey::COACH_FILTER});
 }
 
 void JourneyWorld::_listenForHits() {

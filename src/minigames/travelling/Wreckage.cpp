@@ -61,7 +61,8 @@ Wreckage::Wreckage(physics::Space& space, Scheduler& tweens)
     : _tweens(tweens), _debris(add<Debris>(space, Debris::Rules{.kind = Journey::PARTICLE,
                                                                 .floorKind = Journey::FLOOR,
                                                                 .filter = Journey::PARTICLE_FILTER,
-                                                                .bounces = false, .margin = Journey::FLOOR_OVERHANG})) {}
+                                                                .bounces = false,
+                                                                .margin = Journey::FLOOR_OVERHANG})) {}
 
 void Wreckage::update() {
     _debris->update();

@@ -164,7 +164,8 @@ TEST(Journey, TheBloodOfARiderWhoIsHitOutOfSightFliesIntoView) {
     Harness game({.width = 512});
     game.show<MiniGame_Travelling>("2");
     ASSERT_TRUE(beginJourney(game));
-    ASSERT_TRUE(game.runUntil([&] { return game.find<TravellingEnemy>() && game.find<TravellingEnemy>()->x() == 525; }));
+    ASSERT_TRUE(
+        game.runUntil([&] { return game.find<TravellingEnemy>() && game.find<TravellingEnemy>()->x() == 525; }));
     game.press("FIRE");
     ASSERT_TRUE(game.runUntil([&] { return game.shows("emptyrider"); }, 1));
     game.frames(3);
