@@ -95,6 +95,7 @@ void paintFlare(Library& library) {
 }
 
 void paintMedalTiles(Library& library) {
+    constexpr int WIDTH = 230, HEIGHT = 40, WELL = 39;
     struct Tile {
         const char* state;
         std::string_view rim;
@@ -105,10 +106,14 @@ void paintMedalTiles(Library& library) {
                               {"notsecret", "Bbb", 'n', 'N'},
                               {"secret", "211", 'K', 'k'}};
     for (const Tile& tile : TILES) {
-        library.add(std::string("medals/bg-") + tile.state,
-                    Relief(library.palette(), roundedShape(230, 40, 2)).ring(tile.rim).fill([&](int x, int) {
-                        return x < 39 ? tile.well : tile.face;
-                    }));
+        // The medal lies in a well of its own, and the plate beside it has capped corners.
+        Relief relief(library.palette(), roundedShape(WIDTH, HEIGHT, 3));
+        library.add(std::string("medals/bg-") + tile.state, relief.ring(tile.rim).fill([&](int x, int y) {
+            const bool inCorner = WIDTH - x + std::min(y, HEIGHT - 1 - y) < 8;
+            if (x == WELL || inCorner)
+                return tile.rim[1];
+            return x < WELL || x == WELL + 1 || y == HEIGHT - 2 ? tile.well : tile.face;
+        }));
     }
 }
 

@@ -57,6 +57,7 @@ constexpr Recess RECESSES[] = {
     {"button-specialweapon-disabled", 7, 29, 56, 56, "114"}, // the same
     {"levelicon", 7, 0, 36, 12, "Bbb"},                      // the caption
     {"weaponicon-silver", 6, 40, 38, 9, "qqQ"},              // the weapon's name
+    {"slotweapon-button", 3, 3, 34, 29, "Aac", 'a'},         // the rock, many of which are as brown as the wood
     {"slotweapon-button", 3, 39, 34, 18, "kkb", 'k'},        // the charge and the cost
     {"slotweapon-button", 3, 31, 34, 9, "xxx", 'x'},         // the name, which may be black, brown or pink
 };

@@ -99,7 +99,8 @@ void paintFarmKeep(Library& library) {
 // A fortified abbey on the moor, with a blind arcade and more graves than monks.
 void paintAbbey(Library& library) {
     const Tones stone{0x2a2342, 0x3c345a, 0x4f4772, 0x594f7e, 0x665c8c, 0x8078a4};
-    const Tones trim{0x302a48, 0x494268, 0x615b82, 0x706b92, 0x8582a4, 0xacabc2};
+    // Greener than the stone, so that the abbey keeps its shape against a purple dawn.
+    const Tones trim{0x2a2c44, 0x404862, 0x58647a, 0x67768a, 0x7e8e9c, 0xa8bab8};
     const Tones heath{0x2f2a48, 0x4a4a5c, 0x66726c, 0x9a78a8};
     const Color damp = rgb(0x1a4048), ghostLight = rgb(0x3fdfb0), glassLight = rgb(0xc86ad8);
     const Bond bond{10, 15, 26, 0.9};
@@ -188,8 +189,8 @@ void paintHillFort(Library& library) {
                  {"antlers", 146, 34},
                  {"crossed-axes", 146, 54},
                  {"kite-shield", 29, 25},
-                 {"pelt", 107, 26},
-                 {"pelt", 185, 26},
+                 {"pine-hanging", 107, 26},
+                 {"pine-hanging", 185, 26},
                  {"kite-shield", 263, 25},
                  {"owl-hole", 292, 48},
                  {"lantern", 107, 93, FIRELIGHT},

@@ -1,6 +1,7 @@
 // Blasts, smoke, lightning and sparkles, and the pictures of the special weapons that are made of them.
 
 #include "bake/painters/shared/Masonry.h"
+#include "bake/painters/shared/Relief.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,8 +145,9 @@ Canvas iconScene(const Tones& sky) {
 }
 
 void addSpecialIcon(Library& library, const std::string& id, Canvas icon) {
-    // A dark plate for the price, which is written over this corner.
-    icon.fill(ICON_SIZE - 33, ICON_SIZE - 15, 33, 15, library.palette()['k']);
+    // A tag for the price, which is written over this corner. Its other two sides lie outside the picture.
+    const Canvas tag = Relief(library.palette(), roundedShape(40, 24, 6)).rings({"k", "Yyu", "k"}).fill('K');
+    icon.blit(tag, ICON_SIZE - 29, ICON_SIZE - 17);
     library.add("buttons/specialweapon-" + id, icon);
     const Tones ash(library.palette().ramp("K12345"));
     icon.shade([&](int x, int y) {
@@ -163,7 +165,7 @@ void paintSpecialIcons(Library& library) {
         int x, y;
     };
     for (const auto& [rock, x, y] :
-         {Falling{"pebble", 27, 7}, {"cobble", 47, 38}, {"standard", 10, 16}, {"heavy", 42, 17}, {"boulder", 23, 34}}) {
+         {Falling{"pebble", 27, 7}, {"cobble", 28, 24}, {"standard", 10, 9}, {"heavy", 43, 21}, {"boulder", 13, 34}}) {
         for (const int trail : {-4, 0, 4})
             avalanche.fill(x + trail, y - 20 + std::abs(trail), 1, 16, palette['X']);
         blitAround(avalanche, library.get(std::string("weapons/rock-") + rock), x, y);
@@ -179,7 +181,7 @@ void paintSpecialIcons(Library& library) {
     addSpecialIcon(library, "balllightning", storm);
 
     Canvas shower = iconScene(Tones(palette.ramp("kVMmr")));
-    for (const Puff& head : {Puff{11, 15, 3}, {46, 35, 3.5}, {22, 32, 12}}) {
+    for (const Puff& head : {Puff{6, 9, 2.5}, {46, 29, 3.5}, {17, 28, 12}}) {
         const Tones flame(palette.ramp("roOY"));
         for (int layer = 0; layer < 4; ++layer)
             for (double back = 0; back < 1; back += 0.04) {
@@ -188,7 +190,7 @@ void paintSpecialIcons(Library& library) {
                             (head.radius + 1) * (1 - layer * 0.2) * (1 - back), flame[layer]);
             }
     }
-    blitAround(shower, library.get("weapons/rock-meteorite"), 22, 32);
+    blitAround(shower, library.get("weapons/rock-meteorite"), 17, 28);
     addSpecialIcon(library, "meteoriteshower", shower);
 }
 
