@@ -3,7 +3,7 @@
 SOURCES = $(shell find src tests tools bench -name '*.h' -o -name '*.cpp')
 CTEST = ctest --parallel $(shell nproc) --output-on-failure --no-tests=error
 
-.PHONY: play test bench balance screenshots format develop
+.PHONY: play test bench balance fuzz screenshots format develop
 
 play:
 	@tools/setup play
@@ -24,6 +24,13 @@ bench: develop
 
 balance: develop
 	build/tests/balance
+
+fuzz:
+	@tools/setup fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz --target save_fuzzer
+	mkdir -p build/fuzz/corpus
+	cd build/fuzz && tests/save_fuzzer -max_total_time=600 corpus
 
 screenshots: develop
 	build/tests/screenshots docs/screenshots
