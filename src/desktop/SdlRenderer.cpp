@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 
 #include <SDL_image.h>
+#include <future>
 
 namespace {
 
@@ -24,6 +25,17 @@ SdlPointer<SDL_Surface> readPixels(const std::string& path) {
 
 } // namespace
 
+void SdlRenderer::prepare(const std::deque<Page>& pages) {
+    // The decoder would set itself up on first use, which several threads must not do at once.
+    IMG_Init(IMG_INIT_PNG);
+    std::map<std::string, std::future<SdlPointer<SDL_Surface>>> reading;
+    for (const Page& page : pages)
+        if (!_pages.contains(page.path))
+            reading[page.path] = std::async(readPixels, page.path);
+    for (auto& [path, pixels] : reading)
+        _keep(path, pixels.get());
+}
+
 void SdlRenderer::draw(const DrawList& list) {
     const Colour background = list.background();
     SDL_SetRenderDrawColor(_renderer, background >> 16 & 0xFF, background >> 8 & 0xFF, background & 0xFF, 0xFF);
@@ -43,20 +55,17 @@ SdlPointer<SDL_Texture> SdlRenderer::_newTexture(int width, int height) const {
 }
 
 const SdlRenderer::LoadedPage& SdlRenderer::_load(const Page& page) {
-    const auto [entry, isNew] = _pages.try_emplace(page.path);
-    LoadedPage& loaded = entry->second;
-    if (!isNew)
-        return loaded;
+    const auto known = _pages.find(page.path);
+    return known != _pages.end() ? known->second : _keep(page.path, readPixels(page.path));
+}
 
-    loaded.pixels = readPixels(page.path);
-    if (const SDL_Surface* pixels = loaded.pixels.get()) {
-        loaded.texture = _newTexture(pixels->w, pixels->h);
-        if (loaded.texture)
-            SDL_UpdateTexture(loaded.texture.get(), nullptr, pixels->pixels, pixels->pitch);
-    }
-    if (!loaded.texture)
-        trace("Cannot load " + page.path + ": " + SDL_GetError());
-    return loaded;
+const SdlRenderer::LoadedPage& SdlRenderer::_keep(const std::string& path, SdlPointer<SDL_Surface> pixels) {
+    SdlPointer<SDL_Texture> texture = pixels ? _newTexture(pixels->w, pixels->h) : nullptr;
+    if (texture)
+        SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    else
+        trace("Cannot load " + path);
+    return _pages[path] = {std::move(pixels), std::move(texture)};
 }
 
 void SdlRenderer::_drawBatch(const DrawList::Batch& batch, float scale) {

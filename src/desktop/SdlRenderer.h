@@ -3,6 +3,7 @@
 #include "desktop/SdlPointer.h"
 #include "engine/display/DrawList.h"
 
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -12,8 +13,9 @@ class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-    // Reads the page's picture, which takes several frames' time. Otherwise that is done when it is first drawn.
-    void prepare(const Page& page) { _load(page); }
+    // Reads the pages' pictures, side by side. Otherwise each is read when it is first drawn, which takes several
+    // frames.
+    void prepare(const std::deque<Page>& pages);
     void draw(const DrawList& list);
 
 private:
@@ -24,6 +26,7 @@ private:
 
     SdlPointer<SDL_Texture> _newTexture(int width, int height) const;
     const LoadedPage& _load(const Page& page);
+    const LoadedPage& _keep(const std::string& path, SdlPointer<SDL_Surface> pixels);
     void _drawBatch(const DrawList::Batch& batch, float scale);
     void _useTexture(SDL_Texture* texture, bool smoothing);
     void _addTile(const DrawList::Tile& tile, SDL_Point source, float scale);

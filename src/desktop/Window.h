@@ -24,7 +24,7 @@ public:
     // In the units of the mouse, which on a dense display are not pixels.
     Rect area() const;
 
-    void prepare(const Page& page) { _renderer->prepare(page); }
+    void prepare(const std::deque<Page>& pages) { _renderer->prepare(pages); }
     // Draws nothing when the picture would be the same as the last.
     void show(const Stage& stage, const Rect& viewPort);
     // The picture on the screen has been lost or has the wrong size.

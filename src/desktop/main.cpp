@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -46,7 +47,7 @@ void play(Start& game, Window& window) {
     const Stage& stage = *game.stage();
     Fingers fingers;
     FramePacer pacer(std::chrono::steady_clock::now());
-    std::size_t pagesRead = 0;
+    bool pagesRead = false;
     for (;;) {
         const Rect area = window.area();
         fingers.setLayout(area, game.viewPort(area.width, area.height), {stage.area().width, stage.area().height});
@@ -57,10 +58,11 @@ void play(Start& game, Window& window) {
             for (const Touch& touch : fingers.take())
                 game.touch(touch);
             game.step();
-            // Pages come while the launch screen shows. One that was left until it is first drawn would stall play.
-            for (const auto& pages = AssetStore::get().pages(); pagesRead < pages.size(); ++pagesRead)
-                window.prepare(pages[pagesRead]);
         }
+
+        // The launch screen is still up. A page that was left until it is first drawn would stall play.
+        if (game.root() && !std::exchange(pagesRead, true))
+            window.prepare(AssetStore::get().pages());
 
         const DeviceShell::Size screen = window.screenSize();
         window.show(stage, game.viewPort(screen.width, screen.height));

@@ -1,8 +1,12 @@
+#include "bake/Output.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/Fingers.h"
 #include "desktop/FolderGameServices.h"
 #include "desktop/FramePacer.h"
 #include "desktop/HouseAdverts.h"
+#include "desktop/SdlRenderer.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/display/Image.h"
 #include "engine/platform/FolderStorage.h"
 #include "services/GS.h"
 #include "services/Settings.h"
@@ -14,6 +18,27 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+TEST(SdlRenderer, DrawsPreparedPagesWithoutGoingBackToTheDisk) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/red.png";
+    bake::writePng(bake::Canvas(2, 2, bake::rgb(0xFF0000)), path);
+    Harness game;
+    ASSERT_TRUE(AssetStore::get().loadPicture("red", path));
+    game.show<Image>("red");
+
+    const SdlPointer<SDL_Surface> film(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGB888));
+    const SdlPointer<SDL_Renderer> software(SDL_CreateSoftwareRenderer(film.get()));
+    SdlRenderer renderer(software.get());
+    renderer.prepare({*AssetStore::get().texture("red").page});
+    std::filesystem::remove(path);
+
+    DrawList list;
+    game.stage().render(list, 1);
+    renderer.draw(list);
+    SDL_RenderFlush(software.get());
+    EXPECT_EQ(*static_cast<const Colour*>(film->pixels) & 0xFFFFFF, 0xFF0000u);
+}
 
 TEST(FramePacer, GivesSixtyUpdatesASecondOnAnyDisplay) {
     for (const int hertz : {24, 30, 59, 60, 75, 144, 240}) {
