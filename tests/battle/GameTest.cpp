@@ -200,6 +200,14 @@ TEST(GameTest, WhatPassesOverTheWallsTopNeverTakesTheTouch) {
     EXPECT_EQ(battle.field.rocks.list().size(), 1);
 }
 
+TEST(GameTest, AGroundShakeOpensNoGapAboveTheSky) {
+    BattleFixture battle;
+    const Colour sky = battle.pixel(60, 0);
+    ASSERT_NE(sky, Global::COL_BLACK);
+    battle.field.scene.groundShake(30);
+    EXPECT_NE(battle.pixel(60, 10), Global::COL_BLACK);
+}
+
 TEST(GameTest, TheSameSeedAndTouchesGiveTheSameBattleWhichLeavesNothingBehind) {
     const auto play = [](std::uint64_t seed) {
         BattleFixture battle(

@@ -32,7 +32,7 @@ void Background::updateBackground() {
 
 void Background::_init() {
     const SkyProfile& sky = Global::skyProfile(_bgImageName);
-    _addTiles(FOLDER + _bgImageName, 0);
+    _addSky();
     add<Quad>(Global::stageW(), Global::FLOOR_HEIGHT, Global::COL_BLACK)->setY(Global::FLOOR_Y);
     _addTiles(FOLDER + _castleType + "-floor", Global::FLOOR_Y);
     if (sky.starsVisible)
@@ -41,6 +41,15 @@ void Background::_init() {
     const int pieces = tilesToCover(landWidth(), FOLDER + "background-" + _castleType + "-left-main");
     _addSilhouettes("background", sky.silhouetteTone, pieces);
     _addSilhouettes("foreground", Global::COL_WHITE, pieces);
+}
+
+// A ground shake pulls the world down, and shows the sky's mirror image above it in place of a black gap.
+void Background::_addSky() {
+    _addTiles(FOLDER + _bgImageName, 0);
+    const int tiles = numChildren();
+    _addTiles(FOLDER + _bgImageName, 0);
+    for (int i = tiles; i < numChildren(); ++i)
+        children()[i]->setScaleY(-1);
 }
 
 void Background::_addTiles(const std::string& textureName, int y) {

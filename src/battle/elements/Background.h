@@ -16,6 +16,7 @@ protected:
     void _init() override;
 
 private:
+    void _addSky();
     void _addTiles(const std::string& textureName, int y);
     void _addSilhouettes(std::string_view depth, Colour tint, int pieces);
 
