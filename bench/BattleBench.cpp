@@ -44,7 +44,8 @@ double percentile(std::vector<double> samples, int percent) {
 class Crowd {
 public:
     explicit Crowd(int scale)
-        : _battle({.elements = R"(<extras crossbows="4" archers="2"/>)", .attributes = R"(bg="bg-night" coins="false")"}),
+        : _battle(
+              {.elements = R"(<extras crossbows="4" archers="2"/>)", .attributes = R"(bg="bg-night" coins="false")"}),
           _scale(scale) {
         // A boss would end the battle, and one blast of dynamite would turn half the crowd into particles.
         for (const EnemyRow& row : Global::enemies())

@@ -85,7 +85,8 @@ private:
                 EXPECT_EQ(enemy->isDead(), enemy->currState() == Global::STATE_DEAD) << enemy->enemyType();
                 // Far off the stage, a corpse may be knocked over the end of the floor.
                 const bool onStage = enemy->x() > 0 && enemy->x() < Global::stageW();
-                EXPECT_FALSE(onStage && enemy->y() > Global::FLOOR_Y) << enemy->enemyType() << " fell through the floor";
+                EXPECT_FALSE(onStage && enemy->y() > Global::FLOOR_Y)
+                    << enemy->enemyType() << " fell through the floor";
             }
             // Debris would take most of the test's time, so it is blown off the stage.
             field.bursts.debris().forEachBody([](physics::Body& piece) { piece.setPosition({-100, 0}); });
