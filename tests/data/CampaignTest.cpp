@@ -158,6 +158,8 @@ TEST_F(CampaignTest, NamesOnlyRealTutorialsCutscenesAndTracksAndLeavesNoTrackUnh
                     heard.insert(step.name);
         }
     }
+    for (const ModeRow& mode : skirmishModes())
+        heard.insert({mode.setup.music, mode.setup.intro.music});
 
     for (const std::string_view none : {NULL_TEXT, Audio::SILENCE, std::string_view()})
         heard.erase(none);

@@ -7,11 +7,16 @@
 // The built-in documents hang together. A look-up never fails, so a mistyped id would otherwise go unnoticed.
 
 using namespace Global;
+using testing::AnyOf;
+using testing::Each;
 
 namespace {
 
 // More would run under the weapon selection's prompt on the narrowest stage.
 constexpr int MOST_CANDIDATES = 28;
+// The towers have no posts for more.
+constexpr int MOST_CROSSBOWS = 4;
+constexpr int MOST_ARCHERS = 2;
 
 struct ContentTest : testing::Test, PlayerRig {};
 
@@ -26,6 +31,7 @@ void expectSoundScript(const std::vector<LevelAction>& actions) {
     EXPECT_FALSE(actions.empty());
     for (const LevelAction& action : actions) {
         EXPECT_NE(action.kind, LevelAction::Kind::Unknown) << action.type;
+        EXPECT_THAT(action.side, AnyOf("", SIDE_L, SIDE_R));
         for (const std::string& type :
              action.kind == LevelAction::Kind::Enemy ? std::vector{action.name} : action.types)
             EXPECT_TRUE(enemy(type).speed > 0 || type == ENEMYTYPE_RANDOMCRAWLER) << type;
@@ -48,6 +54,10 @@ void expectSoundBattle(const BattleSetup& setup) {
     EXPECT_NE(getCastleRandomSeed(setup.castleType), 0);
     EXPECT_EQ(skyProfile(setup.background).name, setup.background);
     EXPECT_EQ(skirmishMode(setup.unlockedSkirmish).id, setup.unlockedSkirmish);
+    EXPECT_THAT(setup.bonuses, Each(AnyOf(BONUS_FAIRY, BONUS_TREASURE, BONUS_DYNAMITE)));
+    EXPECT_LE(setup.flags, NOOFFLAGS);
+    EXPECT_LE(setup.crossbows, MOST_CROSSBOWS);
+    EXPECT_LE(setup.archers, MOST_ARCHERS);
     expectSoundScript(setup.actions);
     expectAnswerToNecromancers(setup);
 
@@ -134,6 +144,7 @@ TEST_F(ContentTest, EveryModeHasMedalsAndEveryMedalItsOwnKey) {
 
     std::set<std::string> keys;
     for (const MedalGroupRow& group : getMedalGroups()) {
+        EXPECT_TRUE(keys.insert(group.id).second) << group.id;
         for (const MedalRow& row : group.medals) {
             SCOPED_TRACE(row.key);
             EXPECT_TRUE(keys.insert(row.key).second);

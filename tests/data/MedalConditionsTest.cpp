@@ -1,4 +1,6 @@
+#include "battle/elements/Crossbow.h"
 #include "data/Global.h"
+#include "support/BattleFixture.h"
 #include "support/BattleStock.h"
 #include "support/PlayerRig.h"
 
@@ -122,4 +124,31 @@ TEST(MedalConditions, EachCanBeMetInItsGroupsBattles) {
                                    "CA1_END1", "CA1_END25", "CA1_ZOMBIES", "CA1_END100", "CA1_MINIGAMEBLACKJACK",
                                    "CA1_MINIGAMEDICE", "CA1_MINIGAMEPACHINKO", "CA1_MINIGAMEMINIGOLF",
                                    "CA1_TRAVELLING1", "CA1_TRAVELLING2", "CA1_TRAVELLING3", "CA1_COMPLETIONIST"));
+}
+
+// The model above takes it on trust that these can be brought off, and ordinary play never happens on them.
+TEST(MedalConditions, TheTrickShotsCanBeMadeInARealBattle) {
+    BattleFixture battle({.elements = R"(<extras crossbows="4"/>)"});
+    const auto setAlight = [&] {
+        const Handle<Enemy> goblin = battle.spawnStanding("tough", 340);
+        battle.dropOn(*goblin, "minifireball");
+        battle.seconds(0.5);
+        return goblin;
+    };
+
+    battle.dropOn(*setAlight(), "heavy");
+    EXPECT_EQ(battle.logged("hit#onfire#heavy"), 1);
+    battle.seconds(10);
+
+    const Handle<Enemy> ashes = setAlight();
+    ASSERT_TRUE(battle.runUntil([&] { return ashes && ashes->burnComplete(); }, 10));
+    battle.tap(*std::ranges::max(battle.all<Crossbow>(), {}, [](const Crossbow* bow) { return bow->y(); }));
+    battle.seconds(1);
+    EXPECT_EQ(battle.logged("hit#ashes#arrow"), 1);
+
+    for (const int x : {260, 300, 380, 420})
+        battle.spawnStanding("tough", x);
+    battle.drop("hailbomb", {340, 170});
+    battle.seconds(4);
+    EXPECT_GT(battle.logged("slow#hailstone"), 0);
 }

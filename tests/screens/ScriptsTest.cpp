@@ -22,7 +22,9 @@ std::vector<std::string> idsOf(const std::string& element) {
     std::vector<std::string> ids;
     for (auto at = document.find(opening); at != document.npos; at = document.find(opening, at)) {
         at += opening.size();
-        ids.emplace_back(document.substr(at, document.find('"', at) - at));
+        const std::string_view id = document.substr(at, document.find('"', at) - at);
+        EXPECT_EQ(std::ranges::count(ids, id), 0) << "a second " << id << " would never be shown";
+        ids.emplace_back(id);
     }
     return ids;
 }

@@ -96,7 +96,8 @@ Glimpse glimpseOf(const Game& game) {
     addFigures(glimpse.figures, field.horde.list());
     addFigures(glimpse.figures, field.drifters.fairies());
     for (const Actor<ElectricBall> ball : field.missiles.electricBalls())
-        glimpse.electricBalls.push_back({.identity = ball.graphic, .centre = ball->position()});
+        if (isOnScreen(ball->position()))
+            glimpse.electricBalls.push_back({.identity = ball.graphic, .centre = ball->position()});
     addPickups(glimpse.pickups, field.payout.coins());
     addPickups(glimpse.pickups, field.payout.gems());
     if (!field.setup.rocksDisabled) {
