@@ -1,4 +1,4 @@
-#include "battle/field/Reckoning.h"
+#include "data/Draws.h"
 #include "data/Global.h"
 #include "engine/display/DrawList.h"
 #include "support/BattleFixture.h"

@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "services/Audio.h"
 #include "services/Medals.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -96,9 +97,8 @@ void Start::_showLaunchElements() {
     // The one font that is needed before the rest.
     Main::assets().loadFont(_assetFolder + "/fonts/" + std::string(Global::SMALLOUTLINEDFONT) + ".fnt");
     _loadingPhrase = Global::getLoadingText();
-    _loadingText = _launchElements->add<TextField>(Global::stageW(), LOADING_TEXT_HEIGHT, _loadingPhrase + "...",
-                                                   Global::SMALLOUTLINEDFONT);
-    _loadingText->setY(LOADING_TEXT_Y);
+    _loadingText = addLabel(*_launchElements, {0, LOADING_TEXT_Y, Global::stageW(), LOADING_TEXT_HEIGHT},
+                            _loadingPhrase + "...", Global::SMALLOUTLINEDFONT);
 }
 
 void Start::_loadNextAsset() {

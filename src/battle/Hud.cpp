@@ -14,7 +14,7 @@
 
 Hud::Hud(Battlefield& field, std::string_view gameMode) : _field(field) {
     Sprite& layer = field.scene.interfaceLayer;
-    _systemMenuButton = layer.add<PixelButton>("buttons/button-system-0", "buttons/button-system-1");
+    _systemMenuButton = layer.add<PixelButton>("button-system");
     if (!field.setup.availableSpecial.empty()) {
         _specialMenuButton = layer.add<SpecialMenuButton>();
         _specialMenuButton->setX(Global::stageW() - _specialMenuButton->imgWidth());

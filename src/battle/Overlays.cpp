@@ -26,8 +26,7 @@ void Overlays::addSpecialWeaponsMenu(const std::vector<std::string>& weapons,
     const auto report = [onClosed](SpecialWeaponsMenu& menu) {
         onClosed(menu.nextAction() == Global::NEXTACTION_USESPECIALWEAPON ? menu.weaponUsed() : "");
     };
-    _specialWeaponsMenu =
-        _host.open(std::make_unique<SpecialWeaponsMenu>(weapons), Global::EVENT_EXIT_MENU, {}, report);
+    _host.open(std::make_unique<SpecialWeaponsMenu>(weapons), Global::EVENT_EXIT_MENU, {}, report);
 }
 
 void Overlays::addGameOverMenu(const Battlefield& field, int secondsElapsed, OnChoice onChoice) {

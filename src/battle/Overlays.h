@@ -3,7 +3,6 @@
 #include "widgets/PanelHost.h"
 
 class GameOverMenu;
-class SpecialWeaponsMenu;
 class SystemMenu;
 class Tutorial;
 struct Battlefield;
@@ -31,8 +30,6 @@ public:
 
     // None while it is not open.
     Tutorial* tutorial() const { return _tutorial; }
-    SystemMenu* systemMenu() const { return _systemMenu; }
-    SpecialWeaponsMenu* specialWeaponsMenu() const { return _specialWeaponsMenu; }
     GameOverMenu* gameOverMenu() const { return _gameOverMenu; }
 
 private:
@@ -41,6 +38,5 @@ private:
     bool _isReplay;
     Handle<Tutorial> _tutorial;
     Handle<SystemMenu> _systemMenu;
-    Handle<SpecialWeaponsMenu> _specialWeaponsMenu;
     Handle<GameOverMenu> _gameOverMenu;
 };

@@ -3,7 +3,6 @@
 #include "battle/Hud.h"
 #include "battle/elements/ElectricBall.h"
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "battle/hud/AimImage.h"
 #include "battle/hud/WeaponSlot.h"
 #include "data/BattleSetup.h"
@@ -22,7 +21,7 @@ constexpr double STRAYED_ALPHA = 0.15;
 PlayerInput::PlayerInput(Battlefield& field, const Hud& hud) : _field(field), _hud(hud) {
     const Rect area = field.castle.dropArea();
     _dropArea = field.scene.mainLayer.add<CastleTopDropArea>(area.width, area.height);
-    _dropArea->setPosition(area.x, area.y);
+    _dropArea->setPosition(area.corner());
     _aimImage = field.scene.mainLayer.add<AimImage>();
     _aimImage->setTouchable(false);
     _showAim(false, 0);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/Maths.h"
+#include "data/Tuning.h"
+#include "data/Values.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Random.h"
 
 #include <iterator>
@@ -12,6 +15,10 @@ inline bool coinToss() {
     return Random::next() < 0.5;
 }
 
+inline int drawSign() {
+    return coinToss() ? 1 : -1;
+}
+
 inline bool chance(double probability) {
     return Random::next() <= probability;
 }
@@ -19,6 +26,25 @@ inline bool chance(double probability) {
 template <class Number>
 Number drawBetween(std::pair<Number, Number> bounds) {
     return Global::randomNumber(bounds.first, bounds.second);
+}
+
+// The bounds are in hundredths.
+inline double drawHundredths(IntPair bounds) {
+    return drawBetween(bounds) / 100.0;
+}
+
+// A time in frames, between bounds in hundredths of a second. The second cuts it to whole seconds.
+inline int drawFrames(IntPair bounds) {
+    return Global::STAGE_FPS * drawBetween(bounds) / 100;
+}
+inline int drawWholeSeconds(IntPair bounds) {
+    return drawBetween(bounds) / 100 * Global::STAGE_FPS;
+}
+
+// A whole number of pixels from the area's corner, its edges included. This one takes two numbers: x, then y.
+inline Point drawPointIn(const Rect& area) {
+    const double x = Global::randomNumber(area.x, area.right());
+    return {x, Global::randomNumber(area.y, area.bottom())};
 }
 
 // Of a list that is not empty.

@@ -1,5 +1,6 @@
 #include "data/Texts.h"
 
+#include "data/Draws.h"
 #include "data/Maths.h"
 
 #include <charconv>
@@ -100,7 +101,7 @@ std::optional<double> readNumber(std::string_view text) {
 }
 
 std::string_view getLoadingText() {
-    return LOADING_PHRASES[randomNumber(1, static_cast<int>(std::size(LOADING_PHRASES))) - 1];
+    return drawFrom(LOADING_PHRASES);
 }
 
 } // namespace Global

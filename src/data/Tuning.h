@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/Colour.h"
 
 // The fixed numbers that the whole game shares. Lengths are in stage pixels.
 namespace Global {
@@ -78,11 +78,13 @@ inline constexpr int COIN_MAX_LIFE = 10 * STAGE_FPS;
 inline constexpr int GEM_MIN_LIFE = 5 * STAGE_FPS;
 inline constexpr int GEM_MAX_LIFE = 7 * STAGE_FPS;
 
-inline constexpr std::uint32_t COL_BLACK = 0x000000;
-inline constexpr std::uint32_t COL_WHITE = 0xFFFFFF;
-inline constexpr std::uint32_t COL_RED = 0xFF0000;
-inline constexpr std::uint32_t COL_GREEN = 0x00FF00;
-inline constexpr std::uint32_t COL_GREY = 0x888888;
-inline constexpr std::uint32_t BOX_BLUE = 0x607580;
+inline constexpr Colour COL_BLACK = 0x000000;
+inline constexpr Colour COL_WHITE = 0xFFFFFF;
+inline constexpr Colour COL_RED = 0xFF0000;
+inline constexpr Colour COL_GREEN = 0x00FF00;
+inline constexpr Colour COL_GREY = 0x888888;
+inline constexpr Colour BOX_BLUE = 0x607580;
+inline constexpr Colour BOX_GREY = 0x555555;
+inline constexpr Colour BOX_DARK_GREY = 0x333333;
 
 } // namespace Global

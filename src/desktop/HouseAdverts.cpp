@@ -6,6 +6,7 @@
 #include "engine/display/TextField.h"
 #include "engine/platform/Platform.h"
 #include "widgets/Box.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
@@ -27,17 +28,16 @@ constexpr std::string_view PITCH = "Tired of walls? Sick of rocks?\n"
                                    "Fresh air. Plenty of climbing. A flag of your very own.\n"
                                    "Helmets not guaranteed. Nor is anything.";
 
-class Card : public Sprite {
+class AdvertCard : public Sprite {
 public:
-    explicit Card(std::function<void(bool watched)> onClosed) : _onClosed(std::move(onClosed)) {}
+    explicit AdvertCard(std::function<void(bool watched)> onClosed) : _onClosed(std::move(onClosed)) {}
 
 private:
     void _init() override {
         addDarkScreen(*this);
-        auto* box = add<Box>(CARD_COLOUR, CARD_WIDTH, CARD_HEIGHT, true, true);
-        const Rect card{centredIn(Global::stageW(), CARD_WIDTH), centredIn(Global::STAGEH, CARD_HEIGHT), CARD_WIDTH,
-                        CARD_HEIGHT};
-        box->setPosition(card.x, card.y);
+        const Rect card = middleOfStage(CARD_WIDTH, CARD_HEIGHT);
+        add<Box>(CARD_COLOUR, CARD_WIDTH, CARD_HEIGHT, /*shadow=*/true, /*darkShadow=*/true)
+            ->setPosition(card.corner());
 
         auto* logo = add<Image>("misc/main-logo-small");
         centreAcrossStage(*logo);
@@ -45,18 +45,15 @@ private:
 
         const Rect bar{card.x + MARGIN, card.bottom() - MARGIN - BAR_HEIGHT, CARD_WIDTH - 2 * MARGIN, BAR_HEIGHT};
         const double textTop = logo->bounds().bottom();
-        add<TextField>(bar.width, bar.y - textTop, PITCH, Global::ALAGARDOUTLINEDFONT)->setPosition(bar.x, textTop);
+        addLabel(*this, {bar.x, textTop, bar.width, bar.y - textTop}, PITCH, Global::ALAGARDOUTLINEDFONT);
 
-        add<Quad>(bar.width, bar.height, Global::COL_BLACK)->setPosition(bar.x, bar.y);
-        auto* progress = add<Quad>(bar.width, bar.height, GOLD);
-        progress->setPosition(bar.x, bar.y);
+        addQuad(*this, bar, Global::COL_BLACK);
+        Quad* progress = addQuad(*this, bar, GOLD);
         progress->setScaleX(0);
         _tweens.tween(progress, SECONDS).scaleX(1).onComplete([this] { _close(true); });
         stage()->addEventListener(Event::ENTER_FRAME, this, [this] { _tweens.advanceTime(Global::TIMEDELTA); });
 
-        auto* close = add<PixelButton>("button-x");
-        close->setPosition(card.right() - close->imgWidth() / 2, card.y - close->imgHeight() / 2);
-        close->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, [this] { _close(false); });
+        addCloseButton(*this, card)->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, [this] { _close(false); });
     }
 
     void _close(bool watched) {
@@ -80,7 +77,7 @@ void HouseAdverts::show() {
         return _post(FAILED);
     _loaded = false;
     _post(OPENED);
-    _stage->add<Card>([this](bool watched) {
+    _stage->add<AdvertCard>([this](bool watched) {
         if (watched)
             _post(REWARD, Reward{GEMS});
         _post(CLOSED);

@@ -61,7 +61,7 @@ bool Window::openUrl(std::string_view url) {
 Rect Window::area() const {
     int width = 0, height = 0;
     SDL_GetWindowSize(_window.get(), &width, &height);
-    return {0, 0, static_cast<double>(width), static_cast<double>(height)};
+    return {0, 0, width, height};
 }
 
 void Window::show(const Stage& stage, const Rect& viewPort) {

@@ -3,6 +3,7 @@
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 #include "widgets/Placing.h"
 
@@ -14,7 +15,7 @@ Rect EndScreen::_addFrame(int width, int height, Colour colour, bool darkShadow)
 }
 
 TextField* EndScreen::_addMessage(const Rect& field, std::string_view text, VAlign align) {
-    TextField* message = _addText(field, text, Global::ALAGARDOUTLINEDFONT);
+    TextField* message = addLabel(*this, field, text, Global::ALAGARDOUTLINEDFONT);
     message->setAlign(HAlign::Centre, align);
     return message;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Tuning.h"
 #include "engine/display/TextField.h"
 #include "panels/Panel.h"
 
@@ -13,7 +14,7 @@ protected:
     EndScreen();
 
     // Darkens the game and sets a box in the middle of the stage. Returns where the box stands.
-    Rect _addFrame(int width, int height, Colour colour = GREY, bool darkShadow = true);
+    Rect _addFrame(int width, int height, Colour colour = Global::BOX_GREY, bool darkShadow = true);
     TextField* _addMessage(const Rect& field, std::string_view text, VAlign align = VAlign::Centre);
     // In the middle of the box's foot; move it sideways to make room for another. `icon` is "continue", "restart" or
     // "skip".

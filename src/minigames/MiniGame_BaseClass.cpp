@@ -6,6 +6,7 @@
 #include "services/Audio.h"
 #include "services/Medals.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 #include "widgets/Placing.h"
 #include "widgets/RepeatingBackground.h"
@@ -69,8 +70,7 @@ void MiniGame_BaseClass::_showInstructions(std::string_view text, double delay, 
 }
 
 void MiniGame_BaseClass::_addPauseButton() {
-    auto* button = add<PixelButton>("button");
-    button->setFGImage("buttons/buttonicon-pause");
+    PixelButton* button = addButton(*this, "button", "pause");
     button->setPosition(PAUSE_BUTTON_CORNER);
     _controls.add(button, [this] { _addPauseScreen(); });
 }

@@ -2,6 +2,7 @@
 
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 
 namespace {
@@ -15,6 +16,6 @@ PauseScreen::PauseScreen() : Panel(Global::EVENT_EXIT_MENU) {}
 void PauseScreen::_init() {
     addDarkScreen(*this);
     const Rect box = _addBox(BOX_COLOUR, WIDTH, HEIGHT);
-    _addText(box, "Minigame Paused", Global::ALAGARDOUTLINEDFONT);
+    addLabel(*this, box, "Minigame Paused", Global::ALAGARDOUTLINEDFONT);
     _addCloseButton(box);
 }

@@ -3,7 +3,7 @@
 namespace Woodwork {
 
 physics::Body* addWall(physics::Space& space, const Rect& area, const physics::Material& material, int kind) {
-    return space.addBody({.motion = physics::Motion::Static, .position = {area.x, area.y}, .kind = kind},
+    return space.addBody({.motion = physics::Motion::Static, .position = area.corner(), .kind = kind},
                          {physics::Outline::rect(0, 0, area.width, area.height), material});
 }
 
@@ -21,12 +21,6 @@ Image* addPiece(Sprite& layer, std::string_view picture, Point corner, bool turn
         piece->setPivot(piece->width(), piece->height());
         piece->setScale(-1);
     }
-    return piece;
-}
-
-Image* addCentred(Sprite& layer, std::string_view picture, Point centre) {
-    Image* piece = addPiece(layer, picture, centre);
-    piece->centrePivot();
     return piece;
 }
 

@@ -14,6 +14,5 @@ void addFrameWalls(physics::Space& space, const Rect& outside, double thickness)
 
 // A turned piece is given a half turn, and covers the same rectangle.
 Image* addPiece(Sprite& layer, std::string_view picture, Point corner, bool turned = false);
-Image* addCentred(Sprite& layer, std::string_view picture, Point centre);
 
 } // namespace Woodwork

@@ -1,8 +1,10 @@
 #include "panels/InfoCredits.h"
 
+#include "data/Tuning.h"
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 
 namespace {
@@ -31,9 +33,9 @@ InfoCredits::InfoCredits() : Panel(Global::EVENT_EXIT_INFOCREDITS) {}
 
 void InfoCredits::_init() {
     addDarkScreen(*this);
-    const Rect box = _addBox(DARK_GREY, WIDTH, HEIGHT);
+    const Rect box = _addBox(Global::BOX_DARK_GREY, WIDTH, HEIGHT);
     _addTitle("Game Info and Credits", box, 12);
-    _addText(Rect::between(box.x + MARGIN, box.y + TEXT_TOP, box.right() - MARGIN, box.bottom() - MARGIN), infoText(),
-             Global::SMALLOUTLINEDFONT);
+    addLabel(*this, Rect::between(box.x + MARGIN, box.y + TEXT_TOP, box.right() - MARGIN, box.bottom() - MARGIN),
+             infoText(), Global::SMALLOUTLINEDFONT);
     _addCloseButton(box);
 }

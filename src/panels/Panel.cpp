@@ -3,7 +3,7 @@
 #include "data/ScreenWords.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -17,25 +17,18 @@ Panel::Panel(std::string_view exitEvent, bool exitBubbles) : _exitEvent(exitEven
 }
 
 Rect Panel::_addBox(Colour colour, int width, int height, bool darkShadow) {
-    const Rect area{centredIn(Global::stageW(), width), centredIn(Global::STAGEH, height), 1.0 * width, 1.0 * height};
-    add<Box>(colour, width, height, true, darkShadow)->setPosition(area.x, area.y);
+    const Rect area = middleOfStage(width, height);
+    add<Box>(colour, width, height, /*shadow=*/true, darkShadow)->setPosition(area.corner());
     return area;
 }
 
 TextField* Panel::_addTitle(std::string_view title, const Rect& box, int drop) {
     const Rect field{box.x + TITLE_MARGIN, box.y + drop, box.width - 2 * TITLE_MARGIN, TITLE_HEIGHT};
-    return _addText(field, title, Global::ALAGARDOUTLINEDFONT);
-}
-
-TextField* Panel::_addText(const Rect& field, std::string_view text, std::string_view font, Colour colour) {
-    return addLabel(*this, field, text, font, colour);
+    return addLabel(*this, field, title, Global::ALAGARDOUTLINEDFONT);
 }
 
 PixelButton* Panel::_addButton(std::string_view face, std::string_view icon, Action onClick) {
-    auto* button = add<PixelButton>(face);
-    if (!icon.empty())
-        button->setFGImage("buttons/buttonicon-" + std::string(icon));
-    return _controls.add(button, std::move(onClick));
+    return _controls.add(addButton(*this, face, icon), std::move(onClick));
 }
 
 PixelButton* Panel::_addCloseButton(const Rect& box) {
@@ -43,12 +36,10 @@ PixelButton* Panel::_addCloseButton(const Rect& box) {
 }
 
 PixelButton* Panel::_addCloseButton(const Rect& box, std::string_view sound) {
-    PixelButton* button = _addButton("button-x", "", [this, sound] {
+    return _controls.add(addCloseButton(*this, box), [this, sound] {
         Audio::playSFX(sound);
         _exit();
     });
-    button->setPosition(box.right() - button->imgWidth() / 2, box.y - button->imgHeight() / 2);
-    return button;
 }
 
 void Panel::_setControls(bool on) {

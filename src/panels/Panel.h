@@ -14,18 +14,13 @@ class Panel : public Sprite {
 protected:
     using Action = std::function<void()>;
 
-    static constexpr Colour GREY = 0x555555;
-    static constexpr Colour DARK_GREY = 0x333333;
-
     explicit Panel(std::string_view exitEvent, bool exitBubbles = false);
 
     // A box in the middle of the stage. Returns where it stands, in whole pixels.
     Rect _addBox(Colour colour, int width, int height, bool darkShadow = true);
     // One line across the box, `drop` pixels below its top.
     TextField* _addTitle(std::string_view title, const Rect& box, int drop);
-    // Centred in `field`.
-    TextField* _addText(const Rect& field, std::string_view text, std::string_view font, Colour colour = 0xFFFFFF);
-    // `face` and `icon` are the ends of the textures' names: "button-small" and "gear". The icon may be empty.
+    // As addButton, under the panel's controls.
     PixelButton* _addButton(std::string_view face, std::string_view icon, Action onClick);
     // On the box's top right corner. It ends the panel.
     PixelButton* _addCloseButton(const Rect& box);
@@ -40,7 +35,6 @@ protected:
 
     // Controls start on. Switching them leaves the buttons' look alone unless a panel adds to it.
     virtual void _setControls(bool on);
-    bool _controlsAreOn() const { return _controls.areOn(); }
     // A no gives the controls back; a yes runs `onYes` and ends the panel.
     void _confirmExit(std::string_view question, Action onYes, bool darkScreen = true);
     void _exit();

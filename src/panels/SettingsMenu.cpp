@@ -1,10 +1,12 @@
 #include "panels/SettingsMenu.h"
 
+#include "data/Tuning.h"
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
 #include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 
 namespace {
@@ -26,11 +28,11 @@ SettingsMenu::SettingsMenu() : Panel(Global::EVENT_EXIT_SETTINGS) {}
 
 void SettingsMenu::_init() {
     addDarkScreen(*this);
-    const Rect box = _addBox(DARK_GREY, WIDTH, HEIGHT);
+    const Rect box = _addBox(Global::BOX_DARK_GREY, WIDTH, HEIGHT);
     _addTitle("Game Settings", box, 12);
     _addCloseButton(box);
 
-    const Point origin = Point{box.x, box.y} + FIRST_ROW;
+    const Point origin = box.corner() + FIRST_ROW;
     _sfxValue = _addVolumeRow(origin, "SFX Volume", Settings::decreaseSFX, Settings::increaseSFX);
     _musicValue = _addVolumeRow(origin + ROW_PITCH, "Music Volume", Settings::decreaseMusic, Settings::increaseMusic);
     _addBloodRow(origin + ROW_PITCH * 2);
@@ -42,19 +44,19 @@ TextField* SettingsMenu::_addVolumeRow(Point origin, std::string_view label, voi
     const Rect value{origin.x + BUTTON_SIZE, origin.y, VALUE_WIDTH, BUTTON_SIZE};
     _addRowButton(origin, "minus-small", [=, this] { _changeVolume(decrease); });
     _addRowButton({value.right(), value.y}, "plus-small", [=, this] { _changeVolume(increase); });
-    return _addText(value, "", Global::ALAGARDOUTLINEDFONT);
+    return addLabel(*this, value, "", Global::ALAGARDOUTLINEDFONT);
 }
 
 void SettingsMenu::_addBloodRow(Point origin) {
     _addRowLabel(origin, "Blood", Global::ALAGARDOUTLINEDFONT);
     _addRowButton(origin, "blood-small", [this] { _toggleBlood(); });
     const Rect value{origin.x + BUTTON_SIZE, origin.y, VALUE_WIDTH + BUTTON_SIZE, BUTTON_SIZE};
-    _bloodValue = _addText(value, "", Global::ALAGARDOUTLINEDFONT);
+    _bloodValue = addLabel(*this, value, "", Global::ALAGARDOUTLINEDFONT);
 }
 
 void SettingsMenu::_addRowLabel(Point origin, std::string_view label, std::string_view font) {
     const Rect field{origin.x - LABEL_GAP - LABEL_WIDTH, origin.y, LABEL_WIDTH, BUTTON_SIZE};
-    _addText(field, label, font)->setAlign(HAlign::Right);
+    addLabel(*this, field, label, font)->setAlign(HAlign::Right);
 }
 
 void SettingsMenu::_addRowButton(Point corner, std::string_view icon, Action onClick) {

@@ -1,8 +1,10 @@
 #include "panels/SimpleParticle.h"
 
+#include "data/Draws.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
 #include "engine/display/Image.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -10,10 +12,9 @@ constexpr double FALL = Global::GRAVITY / 6; // Pixels a frame, each frame.
 constexpr int STAR_SIZES = 5;
 constexpr Point STAR_SPIN{-0.75, 0.75};
 constexpr Point STAR_TWO_SPIN{-0.25, 0.25};
-constexpr int MIN_DRAG = 995; // Thousandths of the sideways speed that a frame leaves.
-constexpr int MAX_DRAG = 999;
+constexpr IntPair DRAG{995, 999}; // Thousandths of the sideways speed that a frame leaves.
 
-double drawHundredths(Point range) {
+double drawIn(Point range) {
     return Global::randomNumber(range.x * 100, range.y * 100) / 100;
 }
 
@@ -25,13 +26,13 @@ SimpleParticle::SimpleParticle(std::string_view type, double x, double y, Point 
 }
 
 void SimpleParticle::_init() {
-    _velocity.x = drawHundredths(_xRange);
-    _velocity.y = drawHundredths(_yRange);
+    _velocity.x = drawIn(_xRange);
+    _velocity.y = drawIn(_yRange);
     const int size = _isStar ? Global::randomNumber(1, STAR_SIZES) : 1;
-    _drag = Global::randomNumber(MIN_DRAG, MAX_DRAG) / 1000.0;
-    _spin = drawHundredths(_isStar ? STAR_SPIN : STAR_TWO_SPIN);
+    _drag = drawBetween(DRAG) / 1000.0;
+    _spin = drawIn(_isStar ? STAR_SPIN : STAR_TWO_SPIN);
     const std::string type(_isStar ? STAR : STAR_TWO);
-    add<Image>("particles/simple-particle-" + type + std::to_string(size))->centrePivot();
+    addCentred(*this, "particles/simple-particle-" + type + std::to_string(size));
     setTouchable(false);
 }
 

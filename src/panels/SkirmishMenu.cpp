@@ -4,6 +4,7 @@
 #include "data/ModeQueries.h"
 #include "panels/SkirmishButton.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -17,9 +18,9 @@ SkirmishMenu::SkirmishMenu() : Panel(Global::EVENT_EXIT_SKIRMISH) {}
 
 void SkirmishMenu::_init() {
     const std::vector<std::string> modes = Settings::unlockedModes();
-    const Rect box = _addBox(DARK_GREY, WIDTH, HEIGHT_STEP * (1 + static_cast<int>(modes.size())));
+    const Rect box = _addBox(Global::BOX_DARK_GREY, WIDTH, HEIGHT_STEP * (1 + static_cast<int>(modes.size())));
     _addTitle("Skirmish Modes", box, 5);
-    _addText({box.x, box.y + 21, WIDTH, 20},
+    addLabel(*this, {box.x, box.y + 21, WIDTH, 20},
              "Select a skirmish mode for endless play\nTry and survive for as long as possible", Global::SMALLFONT);
 
     double top = box.y + BUTTONS_TOP;

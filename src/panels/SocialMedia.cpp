@@ -7,6 +7,7 @@
 #include "engine/display/TextField.h"
 #include "engine/platform/Platform.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -19,9 +20,9 @@ SocialMedia::SocialMedia(std::string_view, std::string_view, int, std::string_vi
     : Panel(Global::EVENT_EXIT_SOCIALMEDIA) {}
 
 void SocialMedia::_init() {
-    const Rect box = _addBox(DARK_GREY, WIDTH, HEIGHT);
+    const Rect box = _addBox(Global::BOX_DARK_GREY, WIDTH, HEIGHT);
     _addTitle("Share With Your Friends/Followers", box, 12);
-    _info = _addText({box.x + INFO.x, box.y + INFO.y, INFO.width, INFO.height},
+    _info = addLabel(*this, INFO.movedBy(box.corner()),
                      Global::fbSupported() ? "Click the button below to share your progress on Facebook"
                                            : "Sorry. The Facebook function isn't supported on your device!",
                      Global::ALAGARDOUTLINEDFONT);

@@ -5,6 +5,7 @@
 #include "data/WeaponQueries.h"
 #include "engine/display/TextField.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -40,16 +41,14 @@ void SpecialWeaponSlot::_init() {
     picture->setPosition(centredIn(imgWidth(), picture->width()), ICON_TOP);
     const Rect frame = picture->bounds();
 
-    add<TextField>(imgWidth() - 10, ICON_TOP - NAME_TOP, Global::getSpecialName(_weaponID), Global::SMALLFONT,
-                   look.name)
-        ->setPosition(5, NAME_TOP);
+    addLabel(*this, {5, NAME_TOP, imgWidth() - 10, ICON_TOP - NAME_TOP}, Global::getSpecialName(_weaponID),
+             Global::SMALLFONT, look.name);
 
     auto* gem = add<Image>("buttons/specialweapon-gemicon");
     gem->setPosition(frame.right() - gem->width() - 1, frame.bottom() - gem->width() - 2);
     const std::string price = std::to_string(Global::getSpecialCost(_weaponID));
-    auto* cost = add<TextField>(frame.width - 14, COST_HEIGHT, price, Global::C64FONT, look.cost);
-    cost->setAlign(HAlign::Right);
-    cost->setPosition(frame.x, frame.bottom() - 2 - COST_HEIGHT);
+    const Rect costField{frame.x, frame.bottom() - 2 - COST_HEIGHT, frame.width - 14, COST_HEIGHT};
+    addLabel(*this, costField, price, Global::C64FONT, look.cost)->setAlign(HAlign::Right);
 
     addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this,
                      [this] { dispatchEventWith(Global::EVENT_SPECIALWEAPON_CLICK); });

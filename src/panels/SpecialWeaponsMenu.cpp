@@ -19,7 +19,7 @@ SpecialWeaponsMenu::SpecialWeaponsMenu(std::vector<std::string> weaponsArray)
 
 void SpecialWeaponsMenu::_init() {
     addDarkScreen(*this);
-    const Rect box = _addBox(GREY, WIDTH, HEIGHT);
+    const Rect box = _addBox(Global::BOX_GREY, WIDTH, HEIGHT);
     _addTitle("Special Weapons", box, 10);
     _addCloseButton(box);
     _addSlots(box.y + SLOTS_TOP);

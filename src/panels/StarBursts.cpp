@@ -1,5 +1,6 @@
 #include "panels/StarBursts.h"
 
+#include "data/Draws.h"
 #include "data/Layout.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
@@ -12,9 +13,8 @@ constexpr int MARGIN = 20; // How far past the stage's edge a star is out of sig
 
 void StarBursts::burst(std::string_view type, int count, const Rect& area) {
     for (int i = 0; i < count; ++i) {
-        const double x = Global::randomNumber(area.x, area.right());
-        const double y = Global::randomNumber(area.y, area.bottom());
-        _stars.emplace_back(_layer.add<SimpleParticle>(type, x, y, SIDEWAYS, UPWARD));
+        const Point at = drawPointIn(area);
+        _stars.emplace_back(_layer.add<SimpleParticle>(type, at.x, at.y, SIDEWAYS, UPWARD));
     }
 }
 

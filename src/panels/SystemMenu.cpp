@@ -11,6 +11,7 @@
 #include "panels/medals/MedalsMenu.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 
 using namespace Global;
@@ -42,9 +43,9 @@ void SystemMenu::_init() {
     const Rect box = _addBox(BOX_BLUE, WIDTH, HEIGHT, false);
     _addCloseButton(box);
     _addTitle("Velkarrow " + std::string(GAMEVERSION), box, 6);
-    _addText({box.x, box.y + 25, WIDTH, 12}, _modeLine(), SMALLFONT);
+    addLabel(*this, {box.x, box.y + 25, WIDTH, 12}, _modeLine(), SMALLFONT);
     const Rect time{box.x, box.y + 38, WIDTH, 22};
-    _addText(time, _timeLines(), SMALLFONT);
+    addLabel(*this, time, _timeLines(), SMALLFONT);
 
     const double top = time.bottom() + BUTTON_GAP;
     layOutRow(_addWaysOut(), top, BUTTON_GAP);

@@ -6,6 +6,7 @@
 #include "engine/display/TextField.h"
 #include "panels/PictureShow.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 
 namespace {
@@ -26,15 +27,14 @@ void Tutorial::_init() {
         _heading->setText(heading);
         _headingShadow->setText(heading);
     });
-    _show->setPosition(box.x, box.y);
-    _headingShadow = _addHeading({box.x + 1, box.y + 1}, Global::COL_BLACK);
-    _heading = _addHeading({box.x, box.y}, Global::COL_WHITE);
+    _show->setPosition(box.corner());
+    _headingShadow = _addHeading(box.corner() + Point{1, 1}, Global::COL_BLACK);
+    _heading = _addHeading(box.corner(), Global::COL_WHITE);
     _show->start();
 }
 
 TextField* Tutorial::_addHeading(Point corner, Colour colour) {
-    const Rect field{corner.x + HEADING.x, corner.y + HEADING.y, HEADING.width, HEADING.height};
-    TextField* heading = _addText(field, "", Global::ALAGARDOUTLINEDFONT, colour);
+    TextField* heading = addLabel(*this, HEADING.movedBy(corner), "", Global::ALAGARDOUTLINEDFONT, colour);
     heading->setAlign(HAlign::Centre, VAlign::Top);
     return heading;
 }

@@ -8,7 +8,7 @@
 class ContinueButton : public PixelButton {
 public:
     explicit ContinueButton(int margin = 5) : PixelButton("button") {
-        setFGImage("buttons/buttonicon-continue");
+        setIcon("continue");
         setPosition(Global::stageW() - imgWidth() - margin, Global::STAGEH - imgHeight() - margin);
     }
 };

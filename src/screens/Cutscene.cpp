@@ -11,6 +11,7 @@
 #include "screens/WriteOnText.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
+#include "widgets/Fade.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -90,11 +91,7 @@ Cutscene::Next Cutscene::_showPicture(const CutsceneAction& action) {
     }
     if (!action.flash)
         return Next::AtOnce;
-    auto* flash = add<Quad>(Global::stageW(), Global::STAGEH, Global::COL_WHITE);
-    _tweens.tween(flash, Global::SPEED_NORMAL).alpha(0).onComplete([this, flash] {
-        removeChild(flash);
-        _runScript();
-    });
+    flashWhite(*this, _tweens, Global::SPEED_NORMAL, [this] { _runScript(); });
     return Next::Later;
 }
 

@@ -21,6 +21,6 @@ struct IconGrid {
     Rect areaOf(int count) const {
         const int rows = (count + columns - 1) / columns;
         const Point corner = placeOf(0);
-        return {corner.x, corner.y, std::min(count, columns) * PITCH - double{GAP}, rows * PITCH - double{GAP}};
+        return {corner.x, corner.y, std::min(count, columns) * PITCH - GAP, rows * PITCH - GAP};
     }
 };

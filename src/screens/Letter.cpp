@@ -6,8 +6,8 @@
 #include "data/Texts.h"
 #include "screens/ContinueButton.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
-#include "widgets/Labels.h"
 #include "widgets/Placing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/ScreenWords.h"
 #include "screens/IconGrid.h"
 #include "services/Settings.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "data/ScreenWords.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
 #include "widgets/Placing.h"
 
@@ -19,8 +20,8 @@ void Logo::_build() {
     centreOnStage(*add<Image>("misc/tamsrelgames-logo"));
 
     const std::string title = "VELKARROW " + std::string(Global::GAMEVERSION);
-    auto* footer = add<TextField>(Global::stageW(), FOOTER_HEIGHT, title, Global::C64FONT, FOOTER_COLOUR);
-    footer->setY(Global::STAGEH - FOOTER_HEIGHT);
+    const Rect footer{0, Global::STAGEH - FOOTER_HEIGHT, Global::stageW(), FOOTER_HEIGHT};
+    addLabel(*this, footer, title, Global::C64FONT, FOOTER_COLOUR);
 
     fadeFromBlack(*this, _tweens, Global::SPEED_SLOW, [this] { _hold(); }).delay(BLACK_SECONDS);
 }

@@ -15,8 +15,8 @@
 #include "screens/MenuButton.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
-#include "widgets/Labels.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -86,11 +86,11 @@ void Menu::_addLogo() {
 
 void Menu::_addEntries() {
     if (_lastLevelPlayed > 0 && !Settings::hasJustCompletedChapter(Settings::chapterID()))
-        _addEntry(Global::MENUACTION_CONTINUE, "Continue Campaign", "buttons/buttonicon-continue-small");
-    _addEntry(Global::MODE_CAMPAIGN, "New Campaign", "buttons/buttonicon-campaign-small");
+        _addEntry(Global::MENUACTION_CONTINUE, "Continue Campaign", "continue-small");
+    _addEntry(Global::MODE_CAMPAIGN, "New Campaign", "campaign-small");
     if (_lastLevelPlayed > 0)
-        _addEntry(Global::MENUACTION_REPLAYLEVEL, "Replay Level", "buttons/buttonicon-replay-small");
-    _skirmishEntry = _addEntry(Global::MENUACTION_SKIRMISH, "Skirmish Mode", "buttons/buttonicon-skirmish-small");
+        _addEntry(Global::MENUACTION_REPLAYLEVEL, "Replay Level", "replay-small");
+    _skirmishEntry = _addEntry(Global::MENUACTION_SKIRMISH, "Skirmish Mode", "skirmish-small");
     if (!Settings::skirmishModeAvailable()) {
         _skirmishEntry->updateText("Skirmish Mode (LOCKED)");
         _skirmishEntry->disable();
@@ -105,7 +105,7 @@ MenuButton* Menu::_addEntry(std::string_view action, std::string_view label, std
 }
 
 void Menu::_addShareButton() {
-    _shareButton = _addButton("button-round-blue", "buttons/buttonicon-facebook", &Menu::_openSharing);
+    _shareButton = _addButton("button-round-blue", "facebook", &Menu::_openSharing);
     _springIn(_shareButton, {_logoMiddle - _shareButton->imgWidth() / 2, SHARE_Y}, SHARE_DELAY);
 }
 
@@ -121,17 +121,15 @@ void Menu::_addSmallButtons() {
     const int lastX = Global::stageW() - MARGIN - width;
     const int privacyX = Global::stageW() - MARGIN - 4 * AssetStore::get().texture("buttons/button-0").width;
 
-    addSmall("buttons/buttonicon-gear", &Menu::_openSettings, -WINGS, MARGIN, BUTTONS_DELAY);
-    addSmall("buttons/buttonicon-medals", &Menu::_openMedals, -WINGS, MARGIN + pitch, BUTTONS_DELAY + STAGGER);
-    addSmall("buttons/buttonicon-info-small", &Menu::_openCredits, rightWing, lastX, BUTTONS_DELAY);
-    addSmall("buttons/buttonicon-aa-small", &Menu::_leaveForTextAA, rightWing, lastX - pitch, BUTTONS_DELAY);
-    addSmall("buttons/buttonicon-privacy", &Menu::_askPrivacy, rightWing, privacyX, BUTTONS_DELAY);
+    addSmall("gear", &Menu::_openSettings, -WINGS, MARGIN, BUTTONS_DELAY);
+    addSmall("medals", &Menu::_openMedals, -WINGS, MARGIN + pitch, BUTTONS_DELAY + STAGGER);
+    addSmall("info-small", &Menu::_openCredits, rightWing, lastX, BUTTONS_DELAY);
+    addSmall("aa-small", &Menu::_leaveForTextAA, rightWing, lastX - pitch, BUTTONS_DELAY);
+    addSmall("privacy", &Menu::_askPrivacy, rightWing, privacyX, BUTTONS_DELAY);
 }
 
 PixelButton* Menu::_addButton(std::string_view face, std::string_view icon, Command command) {
-    auto* button = add<PixelButton>(face);
-    button->setFGImage(icon);
-    return _controls.add(button, [this, command] {
+    return _controls.add(addButton(*this, face, icon), [this, command] {
         Audio::playSFX(Audio::SFX_BUTTONCLICK);
         (this->*command)();
     });

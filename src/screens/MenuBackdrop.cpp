@@ -1,10 +1,12 @@
 #include "screens/MenuBackdrop.h"
 
+#include "data/Draws.h"
 #include "data/EnemyWords.h"
 #include "data/Maths.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "screens/MenuGoblin.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 #include "widgets/RepeatingBackground.h"
 
@@ -16,8 +18,7 @@ constexpr int SHADE_HEIGHT = 82;
 constexpr int CASTLE_Y = 129;
 
 // Between two goblins, in hundredths of a second. The draw is cut to whole seconds, so some come in pairs.
-constexpr int SHORTEST_GAP = 50;
-constexpr int LONGEST_GAP = 500;
+constexpr IntPair GOBLIN_GAP{50, 500};
 
 } // namespace
 
@@ -28,7 +29,7 @@ MenuBackdrop::MenuBackdrop() {
     auto* landscape = add<Image>("misc/menu-landscape");
     landscape->setY(LANDSCAPE_Y);
     landscape->setWidth(Global::stageW());
-    add<Quad>(Global::stageW(), SHADE_HEIGHT, Global::COL_BLACK)->setY(SHADE_Y);
+    addQuad(*this, {0, SHADE_Y, Global::stageW(), SHADE_HEIGHT}, Global::COL_BLACK);
 
     auto* castle = add<Image>("misc/menu-castle");
     castle->setSmoothing(true);
@@ -56,5 +57,5 @@ void MenuBackdrop::_updateGoblins() {
 }
 
 void MenuBackdrop::_resetGoblinTimer() {
-    _goblinTimer = Global::randomNumber(SHORTEST_GAP, LONGEST_GAP) / 100 * Global::STAGE_FPS;
+    _goblinTimer = drawWholeSeconds(GOBLIN_GAP);
 }

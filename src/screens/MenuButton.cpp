@@ -2,7 +2,7 @@
 
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 
 namespace {
@@ -14,7 +14,7 @@ MenuButton::MenuButton(std::string_view action, std::string_view label, std::str
     : _action(action), _button(add<PixelButton>("button-round-small")),
       _label(addLabel(*this, LABEL, label, Global::ALAGARDOUTLINEDFONT)) {
     _button->tintColour(colour);
-    _button->setFGImage(icon);
+    _button->setIcon(icon);
     _button->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this,
                               [this] { dispatchEventWith(Global::EVENT_MENUBUTTON_CLICK, BUBBLES); });
     _label->setX(_button->imgWidth() + LABEL.x);

@@ -1,5 +1,6 @@
 #include "screens/MenuGoblin.h"
 
+#include "data/Draws.h"
 #include "data/EnemyQueries.h"
 #include "data/Layout.h"
 #include "data/Maths.h"
@@ -17,7 +18,7 @@ constexpr int WINGS = 20;
 double drawSpeed(std::string_view type) {
     const int hundredths = toInt(Global::getEnemySpeed(type) * 100);
     const int spread = toInt(hundredths * SPEED_SPREAD);
-    return Global::randomNumber(hundredths - spread, hundredths + spread) / 100.0;
+    return drawHundredths({hundredths - spread, hundredths + spread});
 }
 
 } // namespace
@@ -27,7 +28,7 @@ MenuGoblin::MenuGoblin(std::string_view type)
                                                Global::DEFAULT_ANIM_FRAMES, std::floor(_speed * Global::WALK_FPS))) {
     setTouchable(false);
     setPosition(-WINGS, Global::FLOOR_Y - _walk->height());
-    if (Random::next() < 0.5) {
+    if (coinToss()) {
         setX(Global::stageW() + WINGS);
         _speed = -_speed;
         _walk->setScaleX(-1);

@@ -6,14 +6,13 @@
 #include "services/Audio.h"
 #include "services/Settings.h"
 #include "widgets/Box.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 #include "widgets/RepeatingBackground.h"
 #include "widgets/ScrollList.h"
 
 namespace {
 
 constexpr int BAR_HEIGHT = 45;
-constexpr Colour BAR_COLOUR = 0x333333;
 constexpr int TITLE_Y = -1;
 constexpr int INFO_Y = 16;
 constexpr int TEXT_HEIGHT = 30;
@@ -64,7 +63,7 @@ void SelectLevel::_addLevels() {
 
 void SelectLevel::_addTopBar() {
     const double width = Global::stageW();
-    add<Box>(BAR_COLOUR, width, BAR_HEIGHT, /*shadow=*/false);
+    add<Box>(Global::BOX_DARK_GREY, width, BAR_HEIGHT, /*shadow=*/false);
     addLabel(*this, {0, TITLE_Y, width, TEXT_HEIGHT}, "Replay a Level", Global::ALAGARDOUTLINEDFONT);
     addLabel(*this, {0, INFO_Y, width, TEXT_HEIGHT}, _list->canScroll() ? SCROLLING_INFO : INFO, Global::SMALLFONT,
              Global::COL_GREY);

@@ -9,7 +9,7 @@
 #include "screens/SelectWeaponIcon.h"
 #include "screens/WeaponInfo.h"
 #include "services/Audio.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/ScreenWords.h"
 #include "data/Weapons.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 
@@ -18,7 +18,7 @@ SelectWeaponIcon::SelectWeaponIcon(std::string weaponID, Point home) : _weaponID
     const Rect face = add<PixelButton>("weaponicon-silver")->bounds();
 
     auto* picture = add<Image>("weapons/rock-" + _weaponID + "-icon");
-    picture->setPosition(centredIn(face.width, picture->width()), centredIn(face.height, picture->height()));
+    centreIn(*picture, face);
     picture->setTouchable(false);
 
     const Rect name{0, face.height - NAME_MARGIN - NAME_HEIGHT, face.width, NAME_HEIGHT};

@@ -10,6 +10,7 @@
 #include "services/GS.h"
 #include "services/Medals.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -63,10 +64,9 @@ const std::string& StartUp::log() const {
 }
 
 void StartUp::_build() {
-    _log = add<TextField>(Global::stageW(), 0, "", Global::C64FONT);
+    _log = addLabel(*this, {LOG_MARGIN, LOG_MARGIN, Global::stageW(), 0}, "", Global::C64FONT);
     _log->setAlign(HAlign::Left, VAlign::Top);
     _log->setAutoSize(AutoSize::Vertical);
-    _log->setPosition(LOG_MARGIN, LOG_MARGIN);
 
     _counter = add<TextField>(COUNTER_WIDTH, COUNTER_HEIGHT, "", Global::C64FONT);
     _counter->setAlign(HAlign::Right);

@@ -4,14 +4,13 @@
 #include "services/Audio.h"
 #include "services/Settings.h"
 #include "widgets/Box.h"
-#include "widgets/Labels.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
 
 constexpr int WIDTH = 300;
 constexpr int HEIGHT = 170;
-constexpr Colour BOX_COLOUR = 0x555555;
 constexpr int MARGIN = 10;
 constexpr int TITLE_Y = 5;
 constexpr int EXPLANATION_Y = 30;
@@ -38,18 +37,16 @@ TextAA::TextAA() : Section(Global::SECTION_TEXTAA) {}
 
 void TextAA::_build() {
     auto* panel = add<Sprite>();
-    panel->setPosition(centredIn(Global::stageW(), WIDTH), centredIn(Global::STAGEH, HEIGHT));
-    panel->add<Box>(BOX_COLOUR, WIDTH, HEIGHT, /*shadow=*/true, /*darkShadow=*/true);
+    panel->setPosition(middleOfStage(WIDTH, HEIGHT).corner());
+    panel->add<Box>(Global::BOX_GREY, WIDTH, HEIGHT, /*shadow=*/true, /*darkShadow=*/true);
     addParagraph(*panel, TITLE_Y, "Text AntiAliasing", Global::ALAGARDOUTLINEDFONT);
     addParagraph(*panel, EXPLANATION_Y, EXPLANATION, Global::SMALLOUTLINEDFONT);
     _stateLine = addParagraph(*panel, STATE_Y, stateText(), Global::ALAGARDOUTLINEDFONT);
 
-    PixelButton* toggle = _controls.add(panel->add<PixelButton>("button"), [this] { _toggle(); });
-    toggle->setFGImage("buttons/buttonicon-aa");
+    PixelButton* toggle = _controls.add(addButton(*panel, "button", "aa"), [this] { _toggle(); });
     toggle->setPosition(centredIn(WIDTH, toggle->imgWidth()), TOGGLE_Y);
 
-    PixelButton* close = _controls.add(panel->add<PixelButton>("button-x"), [this] { _leave(); });
-    close->setPosition(WIDTH - close->imgWidth() / 2, -close->imgHeight() / 2);
+    _controls.add(addCloseButton(*panel, {0, 0, WIDTH, HEIGHT}), [this] { _leave(); });
 
     _fadeIn([this] { _controls.on(); });
 }

@@ -6,8 +6,8 @@
 #include "engine/core/Numbers.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
-#include "widgets/Labels.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 
@@ -43,15 +43,6 @@ constexpr Colour barColour(int rechargeLevel) {
     return rechargeLevel <= 3 ? 0x00FF00 : rechargeLevel <= 5 ? 0xFF9625 : 0xFF2222;
 }
 
-Rect lowered(Rect field, double pixels) {
-    field.y += pixels;
-    return field;
-}
-
-void addQuad(Sprite& host, const Rect& area, Colour colour) {
-    host.add<Quad>(area.width, area.height, colour)->setPosition(area.x, area.y);
-}
-
 } // namespace
 
 WeaponInfo::WeaponInfo(std::string_view weaponID) {
@@ -78,8 +69,7 @@ void WeaponInfo::_addHeading(const WeaponRow& weapon) {
     const auto [x, y, width, height] = PICTURE_FRAME;
     addQuad(*_card, PICTURE_FRAME, FRAME_EDGE_COLOUR);
     addQuad(*_card, {x, y, width - 1, height - 1}, Global::COL_BLACK);
-    auto* picture = _card->add<Image>("weapons/rock-" + weapon.id);
-    picture->setPosition(x + centredIn(width, picture->width()), y + centredIn(height, picture->height()));
+    centreIn(*_card->add<Image>("weapons/rock-" + weapon.id), PICTURE_FRAME);
 
     addLabel(*_card, NAME, weapon.name, Global::ALAGARDOUTLINEDFONT, NAME_COLOUR)->setAlign(HAlign::Left, VAlign::Top);
 }
@@ -88,24 +78,23 @@ void WeaponInfo::_addCostAndSpin(const WeaponRow& weapon, double y) {
     auto* coin = _card->add<Image>("game/coin-anim1");
     coin->setScale(2);
     coin->setPosition(COIN.x, y + COIN.y);
-    addLabel(*_card, lowered(COST, y), std::to_string(weapon.cost), Global::ALAGARDOUTLINEDFONT, COST_COLOUR)
+    addLabel(*_card, COST.movedBy({0, y}), std::to_string(weapon.cost), Global::ALAGARDOUTLINEDFONT, COST_COLOUR)
         ->setAlign(HAlign::Left, VAlign::Top);
-    addLabel(*_card, lowered(SPIN, y), weapon.canSpin ? "Can Spin? Y" : "Can Spin? N", Global::SMALLOUTLINEDFONT,
+    addLabel(*_card, SPIN.movedBy({0, y}), weapon.canSpin ? "Can Spin? Y" : "Can Spin? N", Global::SMALLOUTLINEDFONT,
              weapon.canSpin ? SPINS_COLOUR : NO_SPIN_COLOUR)
         ->setAlign(HAlign::Left);
 }
 
 void WeaponInfo::_addRecharge(int level, double y) {
-    addLabel(*_card, lowered(RECHARGE, y), "Recharge:", Global::ALAGARDOUTLINEDFONT, RECHARGE_COLOUR)
+    addLabel(*_card, RECHARGE.movedBy({0, y}), "Recharge:", Global::ALAGARDOUTLINEDFONT, RECHARGE_COLOUR)
         ->setAlign(HAlign::Right, VAlign::Top);
-    Rect cell = lowered(FIRST_CELL, y);
+    Rect cell = FIRST_CELL.movedBy({0, y});
     for (int index = 0; index < CELLS; ++index, cell.x += CELL_PITCH)
         addQuad(*_card, cell, index < level ? barColour(level) : EMPTY_CELL_COLOUR);
 }
 
 void WeaponInfo::_addCloseButton() {
-    auto* close = _card->add<PixelButton>("button-x");
-    close->setPosition(WIDTH - close->imgWidth() / 2, -close->imgHeight() / 2);
+    PixelButton* close = addCloseButton(*_card, {0, 0, WIDTH, 0});
     close->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, [this, close] {
         close->disableControls();
         Audio::playSFX(Audio::SFX_BUTTONCLICK);

@@ -3,6 +3,7 @@
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ void CastleTopDropArea::_init() {
     for (const Rect& strip :
          {Rect::between(0, 0, _width, LINE_THICKNESS), Rect::between(0, innerBottom, _width, _height),
           Rect::between(0, LINE_THICKNESS, LINE_THICKNESS, innerBottom),
-          Rect::between(innerRight, LINE_THICKNESS, _width, innerBottom)}) {
-        _borders.push_back(add<Quad>(strip.width, strip.height));
-        _borders.back()->setPosition(strip.x, strip.y);
-    }
+          Rect::between(innerRight, LINE_THICKNESS, _width, innerBottom)})
+        _borders.push_back(addQuad(*this, strip));
     setReady(true);
 }

@@ -11,6 +11,13 @@ Quad* addBlack(Sprite& host, double alpha) {
     return black;
 }
 
+Tween& fadeAway(Quad* cover, Scheduler& tweens, double seconds, Tween::Callback onGone) {
+    return tweens.tween(cover, seconds).alpha(0).onComplete([cover, onGone = std::move(onGone)] {
+        cover->removeFromParent();
+        if (onGone)
+            onGone();
+    });
+}
 } // namespace
 
 Quad* addDarkScreen(Sprite& host) {
@@ -25,11 +32,11 @@ Quad* addDarkScreen(Sprite& host) {
 Tween& fadeFromBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onShown) {
     Quad* black = addBlack(host, 1);
     black->setTouchable(false);
-    return tweens.tween(black, seconds).alpha(0).onComplete([black, onShown = std::move(onShown)] {
-        black->removeFromParent();
-        if (onShown)
-            onShown();
-    });
+    return fadeAway(black, tweens, seconds, std::move(onShown));
+}
+
+void flashWhite(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onGone) {
+    fadeAway(host.add<Quad>(Global::stageW(), Global::STAGEH, Global::COL_WHITE), tweens, seconds, std::move(onGone));
 }
 
 Tween& fadeToBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onBlack) {

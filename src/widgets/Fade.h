@@ -12,5 +12,7 @@ Quad* addDarkScreen(Sprite& host);
 // Opaque until the tween's delay is over, and gone before `onShown`. It lets touches through.
 Tween& fadeFromBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onShown);
 
+// A white screen that fades away, and is gone before `onGone`.
+void flashWhite(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onGone = {});
 // Nothing beneath it can be pressed, and it stays.
 Tween& fadeToBlack(Sprite& host, Scheduler& tweens, double seconds, Tween::Callback onBlack);

@@ -18,6 +18,8 @@ public:
     // Tints the faces but not the icon.
     void tintColour(Colour colour = 0xFFFFFF) { _face->setColour(colour); }
     void setFGImage(std::string_view textureName);
+    // The same by the end of the name: "gear" for "buttons/buttonicon-gear".
+    void setIcon(std::string_view name) { setFGImage("buttons/buttonicon-" + std::string(name)); }
 
     // An inactive button is half transparent and, unless its controls are enabled afterwards, deaf.
     bool active() const { return _active; }

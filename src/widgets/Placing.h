@@ -10,6 +10,15 @@ inline double centredIn(double room, double size) {
     return std::trunc((room - size) / 2);
 }
 
+inline Rect middleOfStage(double width, double height) {
+    return {centredIn(Global::stageW(), width), centredIn(Global::STAGEH, height), width, height};
+}
+
+inline void centreIn(DisplayObject& object, const Rect& room) {
+    object.setPosition(room.x + centredIn(room.width, object.width()),
+                       room.y + centredIn(room.height, object.height()));
+}
+
 inline void centreAcrossStage(DisplayObject& object) {
     object.setX(centredIn(Global::stageW(), object.width()));
 }

@@ -7,6 +7,7 @@
 #include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 
@@ -22,13 +23,12 @@ constexpr int DOUBLE_TAP_REACH = 6;
 } // namespace
 
 void Question::_init() {
-    add<Box>(0x333333, BOX_WIDTH, BOX_HEIGHT, true, true);
-    auto* text = add<TextField>(BOX_WIDTH - 2 * MARGIN, TEXT_HEIGHT, _question, Global::ALAGARDOUTLINEDFONT);
-    text->setPosition(MARGIN, MARGIN);
+    add<Box>(Global::BOX_DARK_GREY, BOX_WIDTH, BOX_HEIGHT, /*shadow=*/true, /*darkShadow=*/true);
+    addLabel(*this, {MARGIN, MARGIN, BOX_WIDTH - 2 * MARGIN, TEXT_HEIGHT}, _question, Global::ALAGARDOUTLINEDFONT);
 
     constexpr int buttonY = TEXT_HEIGHT + 2 * MARGIN;
-    _addButton("button-green", "buttons/buttonicon-yes", true)->setPosition(2 * MARGIN, buttonY);
-    DisplayObject* no = _addButton("button-red", "buttons/buttonicon-cross", false);
+    _addButton("button-green", "yes", true)->setPosition(2 * MARGIN, buttonY);
+    DisplayObject* no = _addButton("button-red", "cross", false);
     no->setPosition(BOX_WIDTH - 2 * MARGIN - no->width(), buttonY);
 
     centreOnStage(*this);
@@ -48,8 +48,7 @@ void Question::_guardAgainstDoubleTap(Point firstTap) {
 }
 
 DisplayObject* Question::_addButton(std::string_view faces, std::string_view icon, bool meansYes) {
-    auto* button = add<PixelButton>(faces);
-    button->setFGImage(icon);
+    PixelButton* button = addButton(*this, faces, icon);
     button->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, [this, meansYes] {
         Audio::playSFX(Audio::SFX_BUTTONCLICK);
         _yesPressed = meansYes;

@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
+#include "widgets/Builders.h"
 
 namespace {
 constexpr int FLING_THRESHOLD = 2;      // A last stretch of no more pixels than this is a finger coming to rest.
@@ -12,9 +13,8 @@ constexpr double TAP_SLACK = 4;         // Pixels that a finger or a mouse may s
 
 ScrollList::ScrollList(const Rect& window, Fling fling) : _fling(fling) {
     setMask(window);
-    auto* gapCatcher = add<Quad>(window.width, window.height);
-    gapCatcher->setPosition(window.x, window.y);
-    gapCatcher->setAlpha(0);
+    // Takes the touches that fall between the items.
+    addQuad(*this, window)->setAlpha(0);
     _content = add<Sprite>();
 }
 

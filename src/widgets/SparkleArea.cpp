@@ -1,5 +1,6 @@
 #include "widgets/SparkleArea.h"
 
+#include "data/Draws.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
 #include "engine/assets/AssetStore.h"
@@ -45,8 +46,7 @@ void SparkleArea::_addSparkle() {
     Clip* sparkle = add<Clip>(std::move(frames), SPARKLE_FPS);
     sparkle->setLoop(false);
     sparkle->centrePivot();
-    sparkle->setX(Global::randomNumber(0, _width));
-    sparkle->setY(Global::randomNumber(0, _height));
+    sparkle->setPosition(drawPointIn({0, 0, _width, _height}));
     _sparkles.push_back(sparkle);
 }
 

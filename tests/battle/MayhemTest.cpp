@@ -1,4 +1,4 @@
-#include "battle/field/Reckoning.h"
+#include "data/Draws.h"
 #include "data/Global.h"
 #include "support/BattleFixture.h"
 #include "widgets/Debris.h"

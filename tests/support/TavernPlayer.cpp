@@ -79,7 +79,7 @@ bool putt(Harness& game, double degrees, int power) {
     if (!aim)
         return false;
     const double radians = Global::getRadians(degrees);
-    game.drag(aim->position(), aim->position() - Point{std::cos(radians), std::sin(radians)} * (power + 0.5), 2);
+    game.drag(aim->position(), aim->position() - Point::towards(radians) * (power + 0.5), 2);
     const auto* course = game.find<GolfCourse>();
     return game.runUntil([&] { return course->ball() != GolfCourse::Ball::Rolling; }, 10);
 }

@@ -6,12 +6,11 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
 #include "services/Audio.h"
+#include "widgets/AimDots.h"
 
 #include <numbers>
 
 namespace {
-
-constexpr double HALF_TURN = std::numbers::pi;
 
 // The point about which he turns: on the post, and in his own pictures.
 constexpr Point PIVOT{20, 18};
@@ -25,7 +24,6 @@ constexpr int BAR_HEIGHT = 2;
 constexpr int BAR_ABOVE_FOOT = 22;
 
 constexpr int DOTS = 10;
-constexpr int DOT_SIZE = 2;
 // The dots spread by a step for each so many pixels of pull, up to the longest pull.
 constexpr int DOT_SPREAD_STEP = 2;
 constexpr int PULL_PER_STEP = 11;
@@ -44,11 +42,9 @@ void Archer::_init() {
     const Rect post = localBounds();
     _addChargeBar({BAR_INSET, post.height - BAR_ABOVE_FOOT, post.width - 2 * BAR_INSET, BAR_HEIGHT});
 
-    _dots = add<Sprite>();
+    _dots = add<AimDots>(DOTS);
     _dots->setPosition(PIVOT);
     _dots->setTouchable(false);
-    for (int i = 0; i < DOTS; ++i)
-        _dots->add<Quad>(DOT_SIZE, DOT_SIZE)->centrePivot();
 
     _addSparkleArea(post);
     _letGo();
@@ -76,8 +72,7 @@ void Archer::_letGo() {
 }
 
 double Archer::_pullAngle(const Touch& touch) const {
-    const Point pull = touch.locationIn(*this) - PIVOT;
-    return std::atan2(pull.y, pull.x);
+    return (touch.locationIn(*this) - PIVOT).angle();
 }
 
 void Archer::_aim(const Touch& touch) {
@@ -87,10 +82,8 @@ void Archer::_aim(const Touch& touch) {
         return;
     _setDrawn(!touch.isInside(*this));
 
-    const int pull = std::min(toInt((touch.locationIn(*this) - PIVOT).length()), LONGEST_PULL);
-    const int spacing = pull / PULL_PER_STEP * DOT_SPREAD_STEP;
-    for (int i = 0; i < DOTS; ++i)
-        _dots->children()[i]->setPosition(Point::towards(angle + HALF_TURN) * ((i + 1) * spacing));
+    const int pull = std::min(wholeDistance(PIVOT, touch.locationIn(*this)), LONGEST_PULL);
+    _dots->point(angle + HALF_TURN, pull / PULL_PER_STEP * DOT_SPREAD_STEP);
 }
 
 void Archer::_setDrawn(bool drawn) {

@@ -2,6 +2,8 @@
 
 #include "battle/elements/Defender.h"
 
+class AimDots;
+
 // An archer who is aimed like a sling: press on him, drag away from the target and let go. He sends EVENT_FIRE_ARCHER
 // with the angle and the starting point of the arrow. Letting go on top of him calls the shot off.
 class Archer : public Defender {
@@ -27,5 +29,5 @@ private:
     // The finger came down on him while he was ready.
     bool _pulling = false;
     bool _drawn = false;
-    Sprite* _dots = nullptr;
+    AimDots* _dots = nullptr;
 };

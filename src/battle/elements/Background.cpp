@@ -9,6 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void Background::updateBackground() {
 void Background::_init() {
     const SkyProfile& sky = Global::skyProfile(_bgImageName);
     _addSky();
-    add<Quad>(Global::stageW(), Global::FLOOR_HEIGHT, Global::COL_BLACK)->setY(Global::FLOOR_Y);
+    addQuad(*this, {0, Global::FLOOR_Y, Global::stageW(), Global::FLOOR_HEIGHT}, Global::COL_BLACK);
     _addTiles(FOLDER + _castleType + "-floor", Global::FLOOR_Y);
     if (sky.starsVisible)
         _nightSky = add<NightSky>(sky, Global::getCastleRandomSeed(_castleType), Settings::levelID());

@@ -6,8 +6,7 @@
 namespace {
 
 constexpr int SPIN_FRAMES = 6;
-constexpr int MIN_SPIN_FPS = 12;
-constexpr int MAX_SPIN_FPS = 20;
+constexpr IntPair SPIN_FPS{12, 20};
 
 } // namespace
 
@@ -19,6 +18,6 @@ void Coin::updateCoin() {
 }
 
 void Coin::_init() {
-    _clip = addUnevenLoop(*this, "game/coin-anim-" + _type, SPIN_FRAMES, MIN_SPIN_FPS, MAX_SPIN_FPS);
+    _clip = addUnevenLoop(*this, "game/coin-anim-" + _type, SPIN_FRAMES, SPIN_FPS);
     centrePivot();
 }

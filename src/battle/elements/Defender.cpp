@@ -81,7 +81,7 @@ void Defender::_addPost(const std::string& backgroundName, const std::string& cl
 
 void Defender::_addChargeBar(const Rect& area) {
     _bar = add<Sprite>();
-    _bar->setPosition(area.x, area.y);
+    _bar->setPosition(area.corner());
     _bar->setTouchable(false);
     _bar->add<Quad>(area.width, area.height, BAR_BACKGROUND);
     _barFill = _bar->add<Quad>(area.width, area.height, Global::COL_GREEN);

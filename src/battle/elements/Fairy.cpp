@@ -1,5 +1,6 @@
 #include "battle/elements/Fairy.h"
 
+#include "data/Draws.h"
 #include "data/Layout.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
@@ -10,13 +11,10 @@ namespace {
 constexpr int WING_FRAMES = 4;
 constexpr int WING_FPS = 30;
 
-constexpr int MIN_WALL_LEGS = 5;
-constexpr int MAX_WALL_LEGS = 7;
+constexpr IntPair WALL_LEGS{5, 7};
 // A leg lasts this many frames; she hovers at its end if she is there early.
-constexpr int MIN_LEG_TIME = 120;
-constexpr int MAX_LEG_TIME = 180;
-constexpr int MIN_SPEED = 6; // Pixels a frame.
-constexpr int MAX_SPEED = 10;
+constexpr IntPair LEG_TIME{120, 180};
+constexpr IntPair SPEED{6, 10}; // Pixels a frame.
 
 constexpr int ENTRY_MARGIN = 50;
 constexpr int LOWEST_Y = Global::FLOOR_Y - 30;
@@ -40,7 +38,7 @@ void Fairy::_init() {
     _currPoint.x = Global::randomNumber(-ENTRY_MARGIN, Global::stageW());
     _currPoint.y = -ENTRY_MARGIN;
     setPosition(_currPoint);
-    _legsLeft = Global::randomNumber(MIN_WALL_LEGS, MAX_WALL_LEGS) + 1;
+    _legsLeft = drawBetween(WALL_LEGS) + 1;
     _clip = add<Clip>("characters/fairy-anim", 1, WING_FRAMES, WING_FPS);
     _clip->centrePivot();
     _triggerNextPoint();
@@ -48,10 +46,10 @@ void Fairy::_init() {
 
 void Fairy::_triggerNextPoint() {
     const bool exiting = --_legsLeft == 0;
-    _speed = Global::randomNumber(MIN_SPEED, MAX_SPEED);
+    _speed = drawBetween(SPEED);
     _targetPoint.x = Global::randomNumber(Global::castleWallLeft(), Global::castleWallRight());
     _targetPoint.y = exiting ? EXIT_Y : Global::randomNumber(LOWEST_Y, Global::castleTopPoint());
-    _legTimer = Global::randomNumber(MIN_LEG_TIME, MAX_LEG_TIME);
+    _legTimer = drawBetween(LEG_TIME);
 }
 
 void Fairy::_moveToTargetPoint() {

@@ -8,8 +8,7 @@ namespace {
 
 constexpr int FLAG_LIFE = 2;
 constexpr int WAVE_FRAMES = 6;
-constexpr int MIN_WAVE_FPS = 10;
-constexpr int MAX_WAVE_FPS = 14;
+constexpr IntPair WAVE_FPS{10, 14};
 constexpr int POLE_X = 3;
 constexpr double SPARKLE_DENSITY = 1.5;
 
@@ -49,7 +48,7 @@ void Flag::_init() {
 }
 
 Clip* Flag::_addClip(std::string_view prefix) {
-    Clip* clip = addUnevenLoop(*this, prefix, WAVE_FRAMES, MIN_WAVE_FPS, MAX_WAVE_FPS);
+    Clip* clip = addUnevenLoop(*this, prefix, WAVE_FRAMES, WAVE_FPS);
     clip->setX(POLE_X);
     return clip;
 }

@@ -1,5 +1,6 @@
 #include "battle/elements/NightSky.h"
 
+#include "data/Draws.h"
 #include "data/Layout.h"
 #include "data/Maths.h"
 #include "data/Skies.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ Point calcLunarPosition(int level) {
     const int stepWidth = phaseWidth / LEVELS_PER_PHASE;
     const int x = phase * phaseWidth + (step + 1) * stepWidth;
     const int y = PHASES[phase].y + step * PHASES[phase].sink;
-    return {static_cast<double>(x), static_cast<double>(y)};
+    return {x, y};
 }
 
 } // namespace
@@ -58,7 +60,7 @@ void NightSky::twinkle() {
     for (Quad* star : _brightStars) {
         if (Random::next() >= TWINKLE_CHANCE)
             continue;
-        const double step = Global::randomNumber(0, MAX_TWINKLE_PERCENT) / 100.0;
+        const double step = drawHundredths({0, MAX_TWINKLE_PERCENT});
         if (step == 0)
             continue;
         if (Random::next() > 0.5)
@@ -76,8 +78,8 @@ void NightSky::_init() {
         star->setAlpha(_sky.maxStarBrightness);
 
     const std::string moonName = "environments/moon" + std::to_string(phaseOf(_level) + 1);
-    _addMoon(moonName + "-glow", moon);
-    _addMoon(moonName, moon);
+    for (const std::string& picture : {moonName + "-glow", moonName})
+        addCentred(*this, picture, moon)->setColour(_sky.moonColour);
 }
 
 std::vector<Quad*> NightSky::_addStars(int spacing, Colour colour, Point moon) {
@@ -88,10 +90,9 @@ std::vector<Quad*> NightSky::_addStars(int spacing, Colour colour, Point moon) {
         // Unseen stars take their draw too, which keeps the constellations the same under every sky.
         const int y = _nextStarHeight() - STAR_MARGIN + shiftY;
         const int x = i * spacing - STAR_MARGIN + _sky.starMovement;
-        if (x < 0 || x > Global::stageW() || toInt(Global::getDistance(x, y, moon.x, moon.y)) <= MOON_CLEARING)
+        if (x < 0 || x > Global::stageW() || wholeDistance({x, y}, moon) <= MOON_CLEARING)
             continue;
-        stars.push_back(add<Quad>(1, 1, colour));
-        stars.back()->setPosition(x, y);
+        stars.push_back(addQuad(*this, {x, y, 1, 1}, colour));
     }
     return stars;
 }
@@ -105,11 +106,4 @@ int NightSky::_nextStarHeight() {
     _seed = _seed * multiplier % modulus;
     const double share = static_cast<double>(_seed) / modulus;
     return toInt(std::floor(-overhang + (Global::STAGEH + 2 * overhang) * share + 0.5));
-}
-
-void NightSky::_addMoon(const std::string& textureName, Point position) {
-    Image* image = add<Image>(textureName);
-    image->centrePivot();
-    image->setColour(_sky.moonColour);
-    image->setPosition(position);
 }

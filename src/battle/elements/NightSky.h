@@ -19,7 +19,6 @@ protected:
 private:
     std::vector<Quad*> _addStars(int spacing, Colour colour, Point moon);
     int _nextStarHeight();
-    void _addMoon(const std::string& textureName, Point position);
 
     const SkyProfile& _sky;
     std::uint64_t _seed;

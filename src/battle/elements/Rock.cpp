@@ -6,6 +6,7 @@
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
+#include "widgets/Builders.h"
 #include "widgets/SparkleArea.h"
 
 namespace {
@@ -42,7 +43,7 @@ void Rock::triggerSparkle(std::string_view colour) {
         return;
     const Rect area = _mainImage->bounds();
     _sparkleArea = add<SparkleArea>(area.width, area.height, 1, colour);
-    _sparkleArea->setPosition(area.x, area.y);
+    _sparkleArea->setPosition(area.corner());
 }
 
 void Rock::instantExplode() {
@@ -67,8 +68,7 @@ void Rock::updateRock() {
 void Rock::_init() {
     if (const auto& seconds = _weapon.lifeSpan)
         _lifeSpan = toInt(Global::STAGE_FPS * Global::randomNumber(seconds->first, seconds->second));
-    _mainImage = add<Image>("weapons/rock-" + _type);
-    _mainImage->centrePivot();
+    _mainImage = addCentred(*this, "weapons/rock-" + _type);
 }
 
 void Rock::_burnFuse() {

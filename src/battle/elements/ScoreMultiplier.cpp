@@ -1,5 +1,6 @@
 #include "battle/elements/ScoreMultiplier.h"
 
+#include "data/Draws.h"
 #include "data/Maths.h"
 #include "data/ScreenWords.h"
 #include "engine/core/Numbers.h"
@@ -43,6 +44,5 @@ void ScoreMultiplier::_init() {
 }
 
 void ScoreMultiplier::_pickColour() {
-    constexpr int last = std::size(COLOURS) - 1;
-    _text->setColour(COLOURS[Global::randomNumber(0, last)]);
+    _text->setColour(drawFrom(COLOURS));
 }

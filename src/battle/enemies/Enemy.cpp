@@ -4,6 +4,7 @@
 #include "battle/enemies/states/StateDead.h"
 #include "battle/enemies/states/StateFallingLive.h"
 #include "battle/enemies/states/StateNormal.h"
+#include "data/Draws.h"
 #include "data/Events.h"
 #include "engine/core/Trace.h"
 #include "services/Audio.h"
@@ -11,9 +12,8 @@
 using namespace Global;
 
 namespace {
-constexpr int SPAWN_MARGIN = 20;   // Beyond the edge of the stage.
-constexpr int BURN_TIME_MIN = 300; // In hundredths of a second.
-constexpr int BURN_TIME_MAX = 400;
+constexpr int SPAWN_MARGIN = 20;       // Beyond the edge of the stage.
+constexpr IntPair BURN_TIME{300, 400}; // In hundredths of a second.
 constexpr int CAST_FRAMES = 90;
 constexpr int SPELL_FRAME = 10; // The spell leaves the staff this far into a cast.
 } // namespace
@@ -30,7 +30,7 @@ void Enemy::_init() {
     setTouchable(false);
     _look.build();
     _currPoint =
-        Point(_startSide == SIDE_L ? -_look.body().width() - SPAWN_MARGIN : stageW() + SPAWN_MARGIN, floorYPos());
+        Point{_startSide == SIDE_L ? -_look.body().width() - SPAWN_MARGIN : stageW() + SPAWN_MARGIN, floorYPos()};
     _nextPoint = _currPoint;
 }
 
@@ -163,7 +163,7 @@ void Enemy::burn() {
     if (_onFire || _burnComplete)
         return;
     _onFire = _hasBeenSetOnFire = true;
-    _burnTimer = randomFrames(BURN_TIME_MIN, BURN_TIME_MAX);
+    _burnTimer = drawFrames(BURN_TIME);
     _bow.removeBowAnim();
     _look.showBurning();
     Audio::playSFX(Audio::SFX_GOBLINSETONFIRE);
@@ -194,7 +194,7 @@ void Enemy::turnIntoZombie() {
     resetStun();
     _endSlow();
     // The spell may have caught the corpse in the air, and nothing walks there.
-    _currPoint = Point(x(), floorYPos());
+    _currPoint = Point{x(), floorYPos()};
     _setType(ENEMYTYPE_ZOMBIE);
     Audio::playSFX(Audio::SFX_TURNINTOZOMBIE);
     _brain.changeState(std::make_shared<StateNormal>(*this));
@@ -215,7 +215,7 @@ void Enemy::fall() {
 }
 
 void Enemy::assignTarget(double x, int y) {
-    _targetPoint = Point(x, y);
+    _targetPoint = Point{x, y};
     _targetAssigned = true;
     _bow.calcArrowAngle();
 }

@@ -9,7 +9,7 @@
 namespace {
 constexpr int BOW_FRAMES = 7;
 constexpr int BOW_FPS = Global::STAGE_FPS / 2;
-constexpr double STRAIGHT_DOWN = std::numbers::pi / 2;
+constexpr double STRAIGHT_DOWN = HALF_TURN / 2;
 } // namespace
 
 void EnemyBow::update() {
@@ -18,7 +18,7 @@ void EnemyBow::update() {
 }
 
 void EnemyBow::calcArrowAngle() {
-    const Point shoulder = _archer.position() + (_clip ? _clip->position() : Point(_row.bow.x, _row.bow.y));
+    const Point shoulder = _archer.position() + (_clip ? _clip->position() : Point{_row.bow.x, _row.bow.y});
     _targetAngleRadians = Global::getAngle(shoulder.x, shoulder.y, _archer.targetPoint().x, _archer.targetPoint().y);
 }
 
@@ -46,7 +46,7 @@ void EnemyBow::createBowAnimParatrooper() {
 void EnemyBow::aimBowAnim() {
     // A mirrored bow already points half a turn round.
     if (_clip)
-        _clip->setRotation(_targetAngleRadians + (_clip->scaleX() < 0 ? std::numbers::pi : 0));
+        _clip->setRotation(_targetAngleRadians + (_clip->scaleX() < 0 ? HALF_TURN : 0));
 }
 
 void EnemyBow::resetBow() {

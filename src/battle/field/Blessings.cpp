@@ -2,8 +2,8 @@
 
 #include "battle/field/Defenders.h"
 #include "battle/field/Flags.h"
-#include "battle/field/Reckoning.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/InitData.h"
 #include "data/Tuning.h"
 #include "services/Audio.h"

@@ -4,8 +4,8 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/field/BodyKinds.h"
 #include "battle/field/Horde.h"
-#include "battle/field/Reckoning.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/Enemies.h"
 #include "widgets/Debris.h"
 
@@ -53,11 +53,8 @@ void Bursts::rockOnFloor(const Rock& rock) {
 }
 
 void Bursts::flag(const Rect& bounds) {
-    for (int i = 0; i < FLAG_SHREDS; ++i) {
-        const double x = Global::randomNumber(bounds.x, bounds.right());
-        const double y = Global::randomNumber(bounds.y, bounds.bottom());
-        _throw({x, y}, Recipe{Global::PARTICLE_FLAG, 1, {6, 10}, SPRAY_X, SPRAY_Y, true});
-    }
+    for (int i = 0; i < FLAG_SHREDS; ++i)
+        _throw(drawPointIn(bounds), Recipe{Global::PARTICLE_FLAG, 1, {6, 10}, SPRAY_X, SPRAY_Y, true});
 }
 
 void Bursts::blood(const Enemy& enemy) {
@@ -141,5 +138,5 @@ void Bursts::_throw(Point at, const DebrisRow& row) {
 
 void Bursts::_addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower) {
     physics::Body& body = _debris.addParticle(at, type, size, xPower, yPower);
-    body.setAngularVelocity(drawBetween(SPIN) / 100.0);
+    body.setAngularVelocity(drawHundredths(SPIN));
 }

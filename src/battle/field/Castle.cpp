@@ -10,6 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/physics/Space.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -79,7 +80,5 @@ Rect Castle::dropArea() const {
 void Castle::addBloodSplat(Point at) {
     if (!_bloodArea.contains(at))
         return;
-    Image* splat = _bloodSplatLayer->add<Image>(Settings::bloodRed() ? "game/blood-splat" : "game/blood-splat-green");
-    splat->centrePivot();
-    splat->setPosition(at);
+    addCentred(*_bloodSplatLayer, Settings::bloodRed() ? "game/blood-splat" : "game/blood-splat-green", at);
 }

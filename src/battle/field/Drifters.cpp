@@ -5,8 +5,8 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/field/BodyKinds.h"
 #include "battle/field/Bursts.h"
-#include "battle/field/Reckoning.h"
 #include "battle/field/Scene.h"
+#include "data/Draws.h"
 #include "data/Enemies.h"
 #include "data/EnemyWords.h"
 #include "data/Layout.h"
@@ -74,7 +74,7 @@ void Drifters::releaseDevice(const Enemy& flyer) {
 }
 
 void Drifters::burstDevice(Actor<FloatationDevice> device, int shreds) {
-    const Point centre{static_cast<double>(device->centerX()), static_cast<double>(device->centerY())};
+    const Point centre{device->centerX(), device->centerY()};
     _bursts.device(centre, shreds, device->particleType());
     _devices.remove(device);
 }

@@ -3,7 +3,7 @@
 #include "battle/elements/Flag.h"
 #include "battle/field/BodyKinds.h"
 #include "battle/field/Bursts.h"
-#include "battle/field/Reckoning.h"
+#include "data/Draws.h"
 #include "data/Layout.h"
 #include "data/Tuning.h"
 #include "services/Audio.h"

@@ -15,7 +15,7 @@ constexpr Point OFF_STAGE{-1000, -1000};
 constexpr int ABYSS_Y = 2 * Global::STAGEH;
 
 Outline circleOf(const EnemyShapeRow& row) {
-    return Outline::circle(row.radius, {static_cast<double>(row.posX), static_cast<double>(row.posY)});
+    return Outline::circle(row.radius, {row.posX, row.posY});
 }
 
 Outline boxOf(const EnemyShapeRow& row) {

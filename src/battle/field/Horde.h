@@ -8,7 +8,7 @@ class Scene;
 using EnemyActor = Actor<Enemy>;
 
 inline Point centreOf(const Enemy& enemy) {
-    return {static_cast<double>(enemy.centerPosX()), static_cast<double>(enemy.centerPosY())};
+    return {enemy.centerPosX(), enemy.centerPosY()};
 }
 
 // Every goblin on the field, living or dead, and its body. A body is locked and follows its goblin's own course until

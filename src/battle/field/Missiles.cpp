@@ -49,7 +49,7 @@ Actor<Arrow> Missiles::launchArrowAtPoint(Point start, Point aim, int strength, 
 }
 
 Actor<Arrow> Missiles::launchArrowAtAngle(Point start, double angle, int strength, std::string_view source) {
-    return launchArrowAtPoint(start, start + Point{std::cos(angle), std::sin(angle)}, strength, source);
+    return launchArrowAtPoint(start, start + Point::towards(angle), strength, source);
 }
 
 void Missiles::removeArrow(Actor<Arrow> arrow) {

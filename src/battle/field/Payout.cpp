@@ -6,8 +6,8 @@
 #include "battle/field/BattleLog.h"
 #include "battle/field/Blessings.h"
 #include "battle/field/BodyKinds.h"
-#include "battle/field/Reckoning.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/Layout.h"
 #include "data/Tuning.h"
 #include "data/Values.h"
@@ -122,7 +122,7 @@ void Payout::_spillCoins(Point at, std::string_view type, int count) {
 void Payout::_addFlyingCoin(Point at, std::string_view type) {
     FlyingCoin* coin = _layer.add<FlyingCoin>(type);
     coin->setPosition(at);
-    _tweens.tween(coin, drawBetween(COIN_FLIGHT) / 100.0)
+    _tweens.tween(coin, drawHundredths(COIN_FLIGHT))
         .moveTo(COUNTER_INSET, Global::STAGEH - COUNTER_INSET)
         .onComplete([this, coin] {
             _purse = saturatingAdd(_purse, coin->coinValue());
@@ -135,7 +135,7 @@ void Payout::_addFlyingCoin(Point at, std::string_view type) {
 void Payout::_addFlyingGem(Point at) {
     Image* gem = _layer.add<Image>("game/gem");
     gem->setPosition(at);
-    _tweens.tween(gem, drawBetween(GEM_FLIGHT) / 100.0)
+    _tweens.tween(gem, drawHundredths(GEM_FLIGHT))
         .moveTo(Global::stageW() - COUNTER_INSET, Global::STAGEH - COUNTER_INSET)
         .onComplete([this, gem] {
             Settings::addGems(1);

@@ -4,9 +4,9 @@
 #include "battle/field/Bursts.h"
 #include "battle/field/Horde.h"
 #include "battle/field/Missiles.h"
-#include "battle/field/Reckoning.h"
 #include "battle/field/Scene.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/EventNames.h"
 #include "data/Layout.h"
 #include "services/Audio.h"
@@ -107,7 +107,7 @@ void Rocks::addSpin(RockActor rock, bool half) {
     double kick = std::clamp(rock->flickSpeed() * SPIN_PER_FLICK, -MAX_FLICK_SPIN, MAX_FLICK_SPIN);
     double spin = kick;
     if (rock->flickSpeed() == 0) {
-        const int direction = coinToss() ? 1 : -1;
+        const int direction = drawSign();
         kick = direction * drawBetween(RANDOM_SPIN) / (half ? 2 : 1);
         spin = 2 * kick;
     }
@@ -149,7 +149,7 @@ void Rocks::_scatter(std::string_view type, Point at, std::optional<RealPair> xP
 
 void Rocks::_shootBothWays(Point rightward, Point leftward, int strength) {
     _missiles.launchArrowAtAngle(rightward, 0, strength, Global::ARROWSOURCE_FRIENDLYROCK);
-    _missiles.launchArrowAtAngle(leftward, std::numbers::pi, strength, Global::ARROWSOURCE_FRIENDLYROCK);
+    _missiles.launchArrowAtAngle(leftward, HALF_TURN, strength, Global::ARROWSOURCE_FRIENDLYROCK);
 }
 
 void Rocks::_onRepeatSpawnRock(Event& event) {

@@ -3,6 +3,7 @@
 #include "data/EventNames.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Quad.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 
 namespace {
@@ -43,8 +44,7 @@ void SpecialMenuButton::updateButton(double rechargeStep) {
 void SpecialMenuButton::_init() {
     _button = add<PixelButton>("button-special");
     _button->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this, &SpecialMenuButton::_onClick);
-    _barFill = add<Quad>(CHARGE_BAR.width, CHARGE_BAR.height, BAR_COLOUR);
-    _barFill->setPosition(CHARGE_BAR.x, CHARGE_BAR.y);
+    _barFill = addQuad(*this, CHARGE_BAR, BAR_COLOUR);
     _barFill->setTouchable(false);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/hud/WeaponSlot.h"
 
+#include "data/Draws.h"
 #include "data/Levels.h"
 #include "data/Maths.h"
 #include "data/ScreenWords.h"
@@ -7,6 +8,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 #include "widgets/SparkleArea.h"
@@ -114,9 +116,8 @@ void WeaponSlot::_init() {
 }
 
 TextField* WeaponSlot::_addLabel(std::string_view font, double y) {
-    TextField* label = add<TextField>(_button->width() - 2 * INSET, LABEL_HEIGHT, "", font);
+    TextField* label = addLabel(*this, {INSET, y, _button->width() - 2 * INSET, LABEL_HEIGHT}, "", font);
     label->setAlign(HAlign::Centre, VAlign::Top);
-    label->setPosition(INSET, y);
     return label;
 }
 
@@ -127,18 +128,13 @@ void WeaponSlot::_addChargeBar() {
     bar->setTouchable(false);
     bar->add<Quad>(width, BAR_HEIGHT, Global::COL_BLACK);
 
-    const auto addInner = [&](Colour colour) {
-        Quad* quad = bar->add<Quad>(width - 2, BAR_HEIGHT - 2, colour);
-        quad->setPosition(1, 1);
-        return quad;
-    };
-    addInner(BAR_BACKGROUND);
-    _barFill = addInner(BAR_FILL);
+    const Rect inner{1, 1, width - 2, BAR_HEIGHT - 2};
+    addQuad(*bar, inner, BAR_BACKGROUND);
+    _barFill = addQuad(*bar, inner, BAR_FILL);
 }
 
 void WeaponSlot::_loadNextWeapon() {
-    const int last = static_cast<int>(_weaponLib.size()) - 1;
-    _weapon = &Global::weapon(_weaponLib[Global::randomNumber(0, last)]);
+    _weapon = &Global::weapon(drawFrom(_weaponLib));
     _charge = Charge(_weapon->recharge);
     _costText->setText(std::to_string(cost()));
     _rockIDText->setText(_weapon->shortName);
@@ -146,7 +142,7 @@ void WeaponSlot::_loadNextWeapon() {
     // The icon is centred in the square at the top of the slot.
     const double side = _button->width();
     _weaponImage->setTexture("weapons/rock-" + _weapon->id + "-icon");
-    _weaponImage->setPosition(centredIn(side, _weaponImage->width()), centredIn(side, _weaponImage->height()));
+    centreIn(*_weaponImage, {0, 0, side, side});
 }
 
 void WeaponSlot::_setLook(const Look& look) {

@@ -1,7 +1,6 @@
 #include "battle/rules/AreaEffects.h"
 
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "data/BattleWords.h"
 #include "data/EventNames.h"
 #include "widgets/Debris.h"

@@ -1,8 +1,8 @@
 #include "battle/rules/BonusTimers.h"
 
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "data/BattleSetup.h"
+#include "data/Draws.h"
 #include "data/EnemyWords.h"
 
 using namespace Global;

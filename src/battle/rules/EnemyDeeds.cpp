@@ -3,15 +3,16 @@
 #include "battle/elements/Defender.h"
 #include "battle/elements/Flag.h"
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "battle/rules/Blows.h"
 #include "battle/rules/Outcome.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/Events.h"
 #include "data/Layout.h"
 #include "engine/core/Trace.h"
 #include "engine/tween/Scheduler.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr IntPair ELECTRIC_BALL_TURN{200, 350};
 
 Point aimAt(Point target, IntPair miss) {
     if (chance(MISS_CHANCE)) {
-        const int direction = coinToss() ? 1 : -1;
+        const int direction = drawSign();
         target.x += direction * drawBetween(miss);
     }
     return wholePixels(target);
@@ -98,7 +99,7 @@ Point EnemyDeeds::_chooseTarget(bool onlyFlags) const {
         return aimAt(defender->position() + DEFENDER_CENTRE, DEFENDER_MISS);
     if (const Actor<Flag> flag = _field.flags.drawStanding(); flag.isPresent())
         return aimAt(flag->position() + FLAG_CENTRE, FLAG_MISS);
-    return {static_cast<double>(Global::stageCentre()), 0};
+    return {Global::stageCentre(), 0};
 }
 
 void EnemyDeeds::_fireArrow(Event& event) {
@@ -126,11 +127,9 @@ void EnemyDeeds::_triggerZombieSpell(Event& event) {
     const EnemyActor corpse = _field.horde.withID(targetID);
     if (!corpse.isPresent())
         return;
-    Image* spell = _field.scene.mainLayer.add<Image>("weapons/zombiespell");
+    Image* spell = addCentred(_field.scene.mainLayer, "weapons/zombiespell", necromancer.position() + STAFF_TIP);
     spell->setTouchable(false);
-    spell->centrePivot();
-    spell->setPosition(necromancer.position() + STAFF_TIP);
-    _field.tweens.tween(spell, drawBetween(SPELL_FLIGHT) / 100.0)
+    _field.tweens.tween(spell, drawHundredths(SPELL_FLIGHT))
         .moveTo(corpse->centerPosX(), corpse->centerPosY())
         .onComplete([this, spell, targetID] {
             spell->removeFromParent();

@@ -1,9 +1,9 @@
 #include "battle/rules/LevelScript.h"
 
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "battle/rules/Outcome.h"
 #include "data/BattleSetup.h"
+#include "data/Draws.h"
 #include "data/EnemyWords.h"
 #include "engine/core/Trace.h"
 #include "services/Audio.h"

@@ -1,10 +1,10 @@
 #include "battle/rules/RockStrike.h"
 
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "battle/rules/AreaEffects.h"
 #include "battle/rules/Blows.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/Enemies.h"
 #include "data/EnemyWords.h"
 #include "engine/core/Trace.h"

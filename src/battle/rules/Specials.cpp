@@ -1,9 +1,9 @@
 #include "battle/rules/Specials.h"
 
 #include "battle/field/Battlefield.h"
-#include "battle/field/Reckoning.h"
 #include "battle/rules/Blows.h"
 #include "data/BattleWords.h"
+#include "data/Draws.h"
 #include "data/Enemies.h"
 #include "data/Layout.h"
 #include "engine/tween/Scheduler.h"
@@ -41,7 +41,7 @@ void Specials::update() {
     if (_rocksLeft <= 0 || --_timer > 0)
         return;
     const int x = Global::randomNumber(Global::castleX(), Global::castleX() + Global::castleWidth());
-    _field.rocks.drop(_shower->rockType, Point(x, -_shower->height));
+    _field.rocks.drop(_shower->rockType, Point{x, -_shower->height});
     --_rocksLeft;
     _timer = framesBetweenRocks(*_shower);
 }
@@ -50,7 +50,7 @@ void Specials::_dropAllAtOnce(const RockFallRow& fall) {
     for (int i = 0; i < fall.number; ++i) {
         const int spacing = Global::castleWidth() / fall.number;
         const int x = Global::castleX() + spacing / 2 + i * spacing;
-        _field.rocks.drop(fall.rockType, Point(x, -Global::randomNumber(LOWEST_ROCK, fall.height)));
+        _field.rocks.drop(fall.rockType, Point{x, -Global::randomNumber(LOWEST_ROCK, fall.height)});
     }
 }
 
@@ -62,7 +62,7 @@ void Specials::_addBallLightning(const SpecialRow& lightning) {
         ball->setTouchable(false);
         ball->setPosition(Global::randomNumber(0, Global::stageW()), -LIGHTNING_HEIGHT);
         _field.tweens.add(ball);
-        _field.tweens.tween(ball, drawBetween(LIGHTNING_FLIGHT) / 100.0)
+        _field.tweens.tween(ball, drawHundredths(LIGHTNING_FLIGHT))
             .moveTo(enemies[i]->x(), enemies[i]->y())
             .onComplete([this, ball, enemyID = enemies[i]->enemyID(), strength = lightning.strength] {
                 ball->removeFromParent();

@@ -33,7 +33,6 @@ public:
     std::vector<const Texture*> sequence(std::string_view prefix, int first, int count, std::string_view suffix = "");
 
     bool hasTexture(std::string_view name) const { return _textures.contains(name); }
-    bool hasFont(std::string_view name) const { return _fonts.contains(name); }
     const std::deque<Page>& pages() const { return _pages; }
     const std::map<std::string, Texture, std::less<>>& textures() const { return _textures; }
 

@@ -1,17 +1,31 @@
 #pragma once
 
+#include "engine/core/Numbers.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <type_traits>
 
 // Places and sizes are in stage pixels, x to the right and y downward; angles are radians, clockwise.
+
+inline constexpr double HALF_TURN = std::numbers::pi;
+
+// Whole numbers and reals mix freely in the braces of a Point or a Rect.
+template <class T>
+concept Coordinate = std::is_arithmetic_v<T>;
 
 struct Point {
     double x = 0;
     double y = 0;
 
+    constexpr Point() = default;
+    constexpr Point(Coordinate auto x, Coordinate auto y) : x(x), y(y) {}
+
     // One pixel away in that direction.
     static Point towards(double radians) { return {std::cos(radians), std::sin(radians)}; }
 
+    double angle() const { return std::atan2(y, x); }
     double length() const { return std::sqrt(x * x + y * y); }
     // The same direction at another length; no direction stays none.
     Point withLength(double wanted) const { return length() > 0 ? *this * (wanted / length()) : Point{}; }
@@ -22,11 +36,23 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+inline Point wholePixels(Point point) {
+    return {std::trunc(point.x), std::trunc(point.y)};
+}
+
+inline int wholeDistance(Point from, Point to) {
+    return toInt((to - from).length());
+}
+
 struct Rect {
     double x = 0;
     double y = 0;
     double width = 0;
     double height = 0;
+
+    constexpr Rect() = default;
+    constexpr Rect(Coordinate auto x, Coordinate auto y, Coordinate auto width, Coordinate auto height)
+        : x(x), y(y), width(width), height(height) {}
 
     static Rect between(double left, double top, double right, double bottom) {
         return {left, top, right - left, bottom - top};
@@ -34,6 +60,7 @@ struct Rect {
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }
+    Point corner() const { return {x, y}; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
 
@@ -45,6 +72,7 @@ struct Rect {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
     }
 
+    Rect movedBy(Point offset) const { return {x + offset.x, y + offset.y, width, height}; }
     Rect united(const Rect& other) const {
         return between(std::min(x, other.x), std::min(y, other.y), std::max(right(), other.right()),
                        std::max(bottom(), other.bottom()));
@@ -65,7 +93,7 @@ struct Transform {
 
     // The upright box around a transformed one.
     Rect apply(const Rect& box) const {
-        const Point corner = apply(Point{box.x, box.y});
+        const Point corner = apply(box.corner());
         const Point across{a * box.width, b * box.width};
         const Point down{c * box.height, d * box.height};
         return {corner.x + std::min(across.x, 0.0) + std::min(down.x, 0.0),

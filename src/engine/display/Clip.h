@@ -14,7 +14,6 @@ public:
     void setLoop(bool loop) { _loop = loop; }
     // At a rate of 0 the clip stands still.
     double fps() const { return _fps; }
-    void setFps(double fps) { _fps = fps; }
 
     void play() { _playing = true; }
     void pause() { _playing = false; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Colour.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Geometry.h"
 
@@ -10,9 +11,6 @@ class DrawList;
 class Sprite;
 class Stage;
 struct DrawState;
-
-// 0xRRGGBB.
-using Colour = std::uint32_t;
 
 // Anything that stands on the stage. It is scaled and turned about its pivot, and its position says where that pivot
 // lies in its parent. The parent owns it; once removed it gets no more events and every Handle to it is null, but its

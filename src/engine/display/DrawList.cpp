@@ -31,7 +31,7 @@ void DrawList::addTexture(const Texture& texture, Point at, Colour tint, bool sm
     // Fully dark is a black tint, which needs no batch of its own.
     const bool black = state.brightness <= -1;
     const Style style{texture.page, smoothing, black ? 0 : static_cast<float>(state.brightness), state.clip};
-    const Rect area{at.x, at.y, static_cast<double>(texture.width), static_cast<double>(texture.height)};
+    const Rect area{at.x, at.y, texture.width, texture.height};
     _add(style, texture, area, black ? 0 : tint, state);
 }
 

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "engine/assets/Texture.h"
+#include "engine/core/Colour.h"
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-// 0xRRGGBB.
-using Colour = std::uint32_t;
 
 // How a display object is to be drawn, after all its ancestors have had their say.
 struct DrawState {

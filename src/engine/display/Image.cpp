@@ -10,7 +10,7 @@ void Image::setTexture(std::string_view textureName) {
 }
 
 Rect Image::_boundsUnder(const Transform& transform) const {
-    return transform.apply(Rect{0, 0, static_cast<double>(_texture->width), static_cast<double>(_texture->height)});
+    return transform.apply(Rect{0, 0, _texture->width, _texture->height});
 }
 
 void Image::_drawContent(DrawList& list, const DrawState& state) const {

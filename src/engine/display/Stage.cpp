@@ -2,7 +2,7 @@
 
 #include "engine/display/DrawList.h"
 
-Stage::Stage(int width, int height) : _area{0, 0, static_cast<double>(width), static_cast<double>(height)} {
+Stage::Stage(int width, int height) : _area{0, 0, width, height} {
     _stage = this;
 }
 

@@ -27,11 +27,6 @@ void TextField::setText(std::string_view text) {
     _layOut();
 }
 
-void TextField::setFont(std::string_view fontName) {
-    _font = &AssetStore::get().font(fontName);
-    _layOut();
-}
-
 void TextField::setAlign(HAlign horizontal, VAlign vertical) {
     _hAlign = horizontal;
     _vAlign = vertical;

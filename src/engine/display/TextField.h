@@ -16,7 +16,6 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string_view text);
-    void setFont(std::string_view fontName);
     Colour colour() const { return _colour; }
     void setColour(Colour colour) { _colour = colour; }
     void setAlign(HAlign horizontal, VAlign vertical = VAlign::Centre);

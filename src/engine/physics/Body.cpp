@@ -156,10 +156,6 @@ bool Body::fallsStraight() const {
     return std::abs(velocity().x) < NO_SPEED;
 }
 
-double Body::angularVelocity() const {
-    return _body.GetAngularVelocity();
-}
-
 void Body::setAngularVelocity(double radiansPerSecond) {
     if (!_body.IsFixedRotation())
         _body.SetAngularVelocity(static_cast<float>(radiansPerSecond));
@@ -183,10 +179,6 @@ void Body::setAllowMovement(bool allow) {
     _body.SetType(allow ? b2_dynamicBody : b2_kinematicBody);
     // The change of type drops the body's contacts; this has Box2D find them again before it next tests any.
     _body.SetTransform(_body.GetPosition(), _body.GetAngle());
-}
-
-void Body::setAllowRotation(bool allow) {
-    _body.SetFixedRotation(!allow);
 }
 
 bool Body::isSleeping() const {

@@ -54,7 +54,6 @@ public:
     void setVelocity(Point velocity);
     // No sideways speed, to within single precision.
     bool fallsStraight() const;
-    double angularVelocity() const;
     void setAngularVelocity(double radiansPerSecond);
 
     // At the centre of mass. Neither moves a locked body.
@@ -64,7 +63,6 @@ public:
     bool allowMovement() const;
     // Switches between locked and free. What is touching the body at that moment does not begin to touch it again.
     void setAllowMovement(bool allow);
-    void setAllowRotation(bool allow);
     bool isSleeping() const;
 
     // The picture that follows the body; the display list owns it.

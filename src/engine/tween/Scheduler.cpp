@@ -31,11 +31,6 @@ void Scheduler::purge() {
     _tweens.clear();
 }
 
-bool Scheduler::isTweening(const DisplayObject* target) const {
-    return std::any_of(_tweens.begin(), _tweens.end(),
-                       [target](const auto& tween) { return tween->_target == target && !tween->_isOver(); });
-}
-
 void Scheduler::advanceTime(double seconds) {
     std::erase(_clips, nullptr);
     for (Clip* clip : _clips)

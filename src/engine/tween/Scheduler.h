@@ -22,7 +22,6 @@ public:
     // Drops the object's tweens, and the object itself if it is a clip, without completing them.
     void remove(const DisplayObject* target);
     void purge();
-    bool isTweening(const DisplayObject* target) const;
 
     void advanceTime(double seconds);
 

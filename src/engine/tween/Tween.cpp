@@ -15,11 +15,6 @@ Tween& Tween::delay(double seconds) {
     return *this;
 }
 
-Tween& Tween::onStart(Callback callback) {
-    _onStart = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::onComplete(Callback callback) {
     _onComplete = std::move(callback);
     return *this;
@@ -37,10 +32,6 @@ void Tween::_advance(double seconds) {
         return;
     if (!_started) {
         _started = true;
-        if (_onStart)
-            _onStart();
-        if (_isOver())
-            return;
         for (Property& property : _properties)
             property.start = (_target.get()->*property.get)();
     }

@@ -25,8 +25,6 @@ public:
 
     Tween& ease(Ease ease);
     Tween& delay(double seconds);
-    // Runs when the delay is over, before the start values are read.
-    Tween& onStart(Callback callback);
     Tween& onComplete(Callback callback);
 
 private:
@@ -50,7 +48,6 @@ private:
     double _elapsed = 0;
     Ease _ease = Ease::Linear;
     std::vector<Property> _properties;
-    Callback _onStart;
     Callback _onComplete;
     bool _started = false;
     bool _over = false;

@@ -3,6 +3,7 @@
 #include "data/ScreenWords.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -48,11 +49,8 @@ void Card::_init() {
 
     const Suit& suit = *std::ranges::find(SUITS, _card.back(), &Suit::letter);
     const std::string rank = cardValue() == 'T' ? "10" : std::string(1, cardValue());
-    auto* label = add<TextField>(LABEL.width, LABEL.height, rank, Global::ALAGARDFONT, suit.ink);
-    label->setAlign(HAlign::Left, VAlign::Top);
-    label->setPosition(LABEL.x, LABEL.y);
+    addLabel(*this, LABEL, rank, Global::ALAGARDFONT, suit.ink)->setAlign(HAlign::Left, VAlign::Top);
 
-    auto* pip = add<Image>(suit.picture);
-    pip->setPosition(centredIn(face->width(), pip->width()), centredIn(face->height(), pip->height()));
+    centreIn(*add<Image>(suit.picture), face->bounds());
     _back = add<Image>(backPicture(_cardCol));
 }

@@ -4,6 +4,7 @@
 #include "minigames/blackjack/BlackjackEndScreen.h"
 #include "minigames/blackjack/WinType.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -56,8 +57,8 @@ void MiniGame_BlackJack::_build() {
     _winningsLine = _addLine(centredIn(Global::stageW(), LINE_WIDTH), HAlign::Centre, WINNINGS_COLOUR);
 
     _choices = add<Sprite>();
-    _addChoice("buttons/buttonicon-hit", -BUTTON_OFFSET, &MiniGame_BlackJack::_hit);
-    _addChoice("buttons/buttonicon-stand", BUTTON_OFFSET, &MiniGame_BlackJack::_stand);
+    _addChoice("hit", -BUTTON_OFFSET, &MiniGame_BlackJack::_hit);
+    _addChoice("stand", BUTTON_OFFSET, &MiniGame_BlackJack::_stand);
     _offerChoices(false);
 
     _showInstructions(INSTRUCTIONS, INSTRUCTIONS_DELAY, [this] { _startPlay(); });
@@ -65,15 +66,14 @@ void MiniGame_BlackJack::_build() {
 }
 
 TextField* MiniGame_BlackJack::_addLine(double x, HAlign align, Colour colour) {
-    auto* line = add<TextField>(LINE_WIDTH, LINE_HEIGHT, "", Global::ALAGARDOUTLINEDFONT, colour);
+    TextField* line =
+        addLabel(*this, {x, LINE_MARGIN, LINE_WIDTH, LINE_HEIGHT}, "", Global::ALAGARDOUTLINEDFONT, colour);
     line->setAlign(align, VAlign::Top);
-    line->setPosition(x, LINE_MARGIN);
     return line;
 }
 
 void MiniGame_BlackJack::_addChoice(std::string_view icon, int offset, Step onChosen) {
-    auto* button = _choices->add<PixelButton>("button-green");
-    button->setFGImage(icon);
+    PixelButton* button = addButton(*_choices, "button-green", icon);
     button->setPosition(centredIn(Global::stageW(), button->imgWidth()) + offset, BUTTONS_Y);
     _controls.add(button, [this, onChosen] {
         _offerChoices(false);

@@ -3,19 +3,18 @@
 #include "data/ScreenWords.h"
 #include "engine/display/TextField.h"
 #include "widgets/Box.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
-constexpr Colour BOX_COLOUR = 0x555555;
 constexpr int WIDTH = 230;
 constexpr int HEIGHT = 70;
 constexpr int MARGIN = 5;
 } // namespace
 
 WinType::WinType(Blackjack::Outcome outcome, int winnings) {
-    const auto* box = add<Box>(BOX_COLOUR, WIDTH, HEIGHT, true, true);
+    const auto* box = add<Box>(Global::BOX_GREY, WIDTH, HEIGHT, /*shadow=*/true, /*darkShadow=*/true);
     setPosition(centredIn(Global::stageW(), box->width()), Global::STAGEH + box->height());
-    add<TextField>(box->width() - 2 * MARGIN, box->height() - 2 * MARGIN, Blackjack::announce(outcome, winnings),
-                   Global::ALAGARDOUTLINEDFONT)
-        ->setX(MARGIN);
+    addLabel(*this, {MARGIN, 0, box->width() - 2 * MARGIN, box->height() - 2 * MARGIN},
+             Blackjack::announce(outcome, winnings), Global::ALAGARDOUTLINEDFONT);
 }

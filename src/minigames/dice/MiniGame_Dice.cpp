@@ -4,6 +4,7 @@
 #include "minigames/dice/DiceResultsScreen.h"
 #include "minigames/dice/DiceTray.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -24,8 +25,7 @@ void MiniGame_Dice::_build() {
     _addScenery("bg-purple", "minigames/dice-table");
     _tray = add<DiceTray>();
 
-    _throwButton = _controls.add(add<PixelButton>("button-green"), [this] { _throwDice(); });
-    _throwButton->setFGImage("buttons/buttonicon-dice");
+    _throwButton = _controls.add(addButton(*this, "button-green", "dice"), [this] { _throwDice(); });
     centreOnStage(*_throwButton);
     _addPauseButton();
 

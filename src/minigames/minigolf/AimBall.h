@@ -4,6 +4,8 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Touch.h"
 
+class AimDots;
+
 // The ring around a golf ball at rest, with its origin on the ball. The player pulls back from it and lets go, and it
 // sends EVENT_MINIGAME_MINIGOLF_HITBALL: away from the finger, and harder for a longer pull.
 class AimBall : public Sprite {
@@ -19,5 +21,5 @@ private:
     // The handle and the dots that lead to it, shown during a pull.
     Sprite* _pull;
     Image* _handle;
-    std::vector<DisplayObject*> _dots;
+    AimDots* _dots;
 };

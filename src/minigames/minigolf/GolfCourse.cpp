@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "minigames/Woodwork.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 #include <numbers>
@@ -52,21 +53,21 @@ constexpr Point CORNERS[] = {{10, 10}, {338, 10}, {11, 71}, {10, 130}, {338, 190
 } // namespace
 
 GolfCourse::GolfCourse() : _space({}, DRAG) {
-    setPosition(centredIn(Global::stageW(), WIDTH), centredIn(Global::STAGEH, HEIGHT));
+    setPosition(middleOfStage(WIDTH, HEIGHT).corner());
     add<Image>("minigames/minigolf-green");
     _buildWalls();
     _ball = _space.addBody({.position = BALL_START, .allowRotation = false, .bullet = true},
                            {physics::Outline::circle(BALL_RADIUS), BALL});
-    _ball->setGraphic(Woodwork::addCentred(*this, "minigames/minigolf-ball", BALL_START));
-    Woodwork::addCentred(*this, "minigames/minigolf-hole", HOLE);
+    _ball->setGraphic(addCentred(*this, "minigames/minigolf-ball", BALL_START));
+    addCentred(*this, "minigames/minigolf-hole", HOLE);
 }
 
 void GolfCourse::_buildWalls() {
     for (const Point centre : CORNERS) {
         physics::Body* block = _space.addBody({.motion = physics::Motion::Static, .position = centre},
                                               {physics::Outline::box(CORNER_SIZE, CORNER_SIZE)});
-        block->setRotation(std::numbers::pi / 4);
-        block->setGraphic(Woodwork::addCentred(*this, "minigames/minigolf-wood-corner", centre));
+        block->setRotation(HALF_TURN / 4);
+        block->setGraphic(addCentred(*this, "minigames/minigolf-wood-corner", centre));
     }
     for (const auto& [corner, piece] : WALLS) {
         Woodwork::addWall(_space, {corner.x, corner.y, piece.width, piece.height});
@@ -89,7 +90,7 @@ void GolfCourse::update() {
 void GolfCourse::_watchBall() {
     if (_ball->isSleeping()) {
         _state = Ball::AtRest;
-    } else if (toInt((ballPosition() - HOLE).length()) <= CAPTURE_DISTANCE) {
+    } else if (wholeDistance(HOLE, ballPosition()) <= CAPTURE_DISTANCE) {
         _state = Ball::Holed;
         _ball->graphic()->removeFromParent();
         _space.removeBody(_ball);

@@ -5,6 +5,7 @@
 #include "minigames/minigolf/GolfCourse.h"
 #include "minigames/minigolf/MinigolfEndScreen.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -23,8 +24,9 @@ constexpr Colour OVER_PAR = 0xAA5555;
 
 void MiniGame_Minigolf::_build() {
     _addScenery("bg-grass", "minigames/minigolf-garden");
-    _infoText = add<TextField>(INFO_WIDTH, INFO_HEIGHT, "", Global::ALAGARDOUTLINEDFONT);
-    _infoText->setPosition(centredIn(Global::stageW(), INFO_WIDTH), Global::STAGEH - INFO_HEIGHT - INFO_MARGIN);
+    const Rect field{centredIn(Global::stageW(), INFO_WIDTH), Global::STAGEH - INFO_HEIGHT - INFO_MARGIN, INFO_WIDTH,
+                     INFO_HEIGHT};
+    _infoText = addLabel(*this, field, "", Global::ALAGARDOUTLINEDFONT);
     _showStrokes();
     _course = add<GolfCourse>();
     _addPauseButton();

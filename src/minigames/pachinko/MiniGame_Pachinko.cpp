@@ -5,7 +5,9 @@
 #include "minigames/pachinko/PachinkoBoard.h"
 #include "minigames/pachinko/PachinkoEndScreen.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/CastleTopDropArea.h"
+#include "widgets/Fade.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -57,9 +59,7 @@ void MiniGame_Pachinko::_buildDropZone() {
     _dropZone->addEventListener(Event::TOUCH, this, &MiniGame_Pachinko::_onTouch);
     _dropZone->add<CastleTopDropArea>(DROP_WIDTH, DROP_HEIGHT);
 
-    _instructionsText = _dropZone->add<TextField>(INSTRUCTIONS_FIELD.width, INSTRUCTIONS_FIELD.height, "",
-                                                  Global::ALAGARDOUTLINEDFONT, INSTRUCTIONS_COLOUR);
-    _instructionsText->setY(INSTRUCTIONS_FIELD.y);
+    _instructionsText = addLabel(*_dropZone, INSTRUCTIONS_FIELD, "", Global::ALAGARDOUTLINEDFONT, INSTRUCTIONS_COLOUR);
     _showRocksLeft();
 }
 
@@ -67,12 +67,13 @@ void MiniGame_Pachinko::_addNumbers() {
     constexpr std::string_view font = Global::EIGHTBITLIMITSHADOWEDFONT;
     for (int slot = 0; slot < PachinkoBoard::SLOTS; ++slot) {
         const Rect box = _board->hitBox(slot);
-        add<TextField>(box.width, NUMBER_HEIGHT, std::to_string(_prizeList[slot]), font, PRIZE_COLOUR)
-            ->setPosition(box.x, box.y - PRIZE_RISE);
+        addLabel(*this, {box.x, box.y - PRIZE_RISE, box.width, NUMBER_HEIGHT}, std::to_string(_prizeList[slot]), font,
+                 PRIZE_COLOUR);
     }
-    _totalText = add<TextField>(TOTAL_WIDTH, NUMBER_HEIGHT, "0", font, TOTAL_COLOUR);
+    _totalText =
+        addLabel(*this, {Global::stageW() - TOTAL_WIDTH - TOTAL_MARGIN, TOTAL_MARGIN, TOTAL_WIDTH, NUMBER_HEIGHT}, "0",
+                 font, TOTAL_COLOUR);
     _totalText->setAlign(HAlign::Right);
-    _totalText->setPosition(Global::stageW() - TOTAL_WIDTH - TOTAL_MARGIN, TOTAL_MARGIN);
 }
 
 void MiniGame_Pachinko::_play() {
@@ -112,9 +113,8 @@ void MiniGame_Pachinko::_score(int slot) {
 
     Audio::playSFX(Audio::SFX_FIREWORKROCKET);
     const Rect box = _board->hitBox(slot);
-    _stars->burst("star", STARS_PER_PRIZE, {box.x, box.y - box.width, box.width, box.width});
-    auto* flash = add<Quad>(Global::stageW(), Global::STAGEH, Global::COL_WHITE);
-    _tweens.tween(flash, Global::SPEED_FAST).alpha(0).onComplete([flash] { flash->removeFromParent(); });
+    _stars->burst(SimpleParticle::STAR, STARS_PER_PRIZE, {box.x, box.y - box.width, box.width, box.width});
+    flashWhite(*this, _tweens, Global::SPEED_FAST);
 }
 
 void MiniGame_Pachinko::_showRocksLeft() {

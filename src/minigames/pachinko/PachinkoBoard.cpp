@@ -1,8 +1,10 @@
 #include "minigames/pachinko/PachinkoBoard.h"
 
+#include "data/Draws.h"
 #include "data/Maths.h"
 #include "minigames/Woodwork.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -28,12 +30,11 @@ struct PegRow {
     // How far a peg may be set to either side.
     int play;
     // In percent.
-    int leastElasticity;
-    int mostElasticity;
+    IntPair elasticity;
 };
 
-constexpr PegRow LARGE_PEGS{"minigames/pachinko-peg-l", 13, 20, 6, 4, 25, 100};
-constexpr PegRow SMALL_PEGS{"minigames/pachinko-peg-s", 12, 35, 3, 3, 50, 300};
+constexpr PegRow LARGE_PEGS{"minigames/pachinko-peg-l", 13, 20, 6, 4, {25, 100}};
+constexpr PegRow SMALL_PEGS{"minigames/pachinko-peg-s", 12, 35, 3, 3, {50, 300}};
 
 // The round-headed posts between the slots. The first head's centre is measured from the board's left edge.
 constexpr Point FIRST_POST{21, 354};
@@ -50,15 +51,10 @@ constexpr double ROCK_RADIUS = 4;
 constexpr physics::Material STONE{.density = 2, .elasticity = 0.5, .rollingFriction = 20};
 constexpr int LOST_BELOW = Global::STAGEH + 30;
 
-double randomPercent(int least, int most) {
-    return Global::randomNumber(least, most) / 100.0;
-}
-
 } // namespace
 
 PachinkoBoard::PachinkoBoard(OnRockGone onRockGone)
-    : _onRockGone(std::move(onRockGone)), _area{centredIn(Global::stageW(), BORDER_W),
-                                                centredIn(Global::STAGEH, BORDER_H), BORDER_W, BORDER_H},
+    : _onRockGone(std::move(onRockGone)), _area(middleOfStage(BORDER_W, BORDER_H)),
       _space({0, Global::PHYSICS_GRAVITY}) {
     double y = _area.y;
     for (int plank = 0; plank < BACK_PLANKS; ++plank)
@@ -86,11 +82,11 @@ void PachinkoBoard::_buildPegs() {
             // The outer large pegs are half sunk in the borders, and stay there.
             const bool inBorder = large && (peg == 0 || peg == pegs.count - 1);
             const int shift = inBorder ? 0 : Global::randomNumber(-pegs.play, pegs.play);
-            const Point centre{_area.x + pegs.indent + peg * PEG_PITCH + shift, 1.0 * TOP_PEG_YPOS + row * PEG_PITCH};
-            const double elasticity = randomPercent(pegs.leastElasticity, pegs.mostElasticity);
+            const Point centre{_area.x + pegs.indent + peg * PEG_PITCH + shift, TOP_PEG_YPOS + row * PEG_PITCH};
+            const double elasticity = drawHundredths(pegs.elasticity);
             _space.addBody({.motion = physics::Motion::Static, .position = centre, .kind = PEG},
                            {physics::Outline::circle(pegs.radius), {.elasticity = elasticity}});
-            Woodwork::addCentred(*this, pegs.picture, centre);
+            addCentred(*this, pegs.picture, centre);
         }
     }
 }
@@ -104,7 +100,7 @@ void PachinkoBoard::_buildSlots() {
     }
     for (int slot = 0; slot < SLOTS; ++slot) {
         _hitBoxes.push_back(Woodwork::addWall(_space, hitBox(slot), SLOT_WOOD, HIT_BOX));
-        Woodwork::addCentred(*this, "minigames/pachinko-slot", hitBox(slot).centre() - Point{0, POCKET_RISE});
+        addCentred(*this, "minigames/pachinko-slot", hitBox(slot).centre() - Point{0, POCKET_RISE});
     }
 }
 
@@ -112,13 +108,13 @@ void PachinkoBoard::_buildBorders() {
     Woodwork::addFrameWalls(_space, _area, BORDER_THICKNESS);
     for (const double y : {_area.y, _area.bottom() - BORDER_THICKNESS})
         Woodwork::addPiece(*this, "minigames/pachinko-horizontal-plank", {_area.x, y});
-    Woodwork::addPiece(*this, "minigames/pachinko-vertical-plank", {_area.x, _area.y});
+    Woodwork::addPiece(*this, "minigames/pachinko-vertical-plank", _area.corner());
     Woodwork::addPiece(*this, "minigames/pachinko-vertical-plank", {_area.right() - BORDER_THICKNESS, _area.y}, true);
 }
 
 void PachinkoBoard::dropRock(Point position) {
     _rock = _space.addBody({.position = position, .kind = ROCK}, {physics::Outline::circle(ROCK_RADIUS), STONE});
-    _rock->setGraphic(Woodwork::addCentred(*this, "minigames/pachinko-rock", position));
+    _rock->setGraphic(addCentred(*this, "minigames/pachinko-rock", position));
 }
 
 void PachinkoBoard::update() {
@@ -131,7 +127,7 @@ void PachinkoBoard::update() {
 void PachinkoBoard::_onRockPegCollision() {
     // Or it would bounce on the top of the peg for ever.
     if (_rock->fallsStraight())
-        _rock->applyImpulse({randomPercent(-100, 100), 0});
+        _rock->applyImpulse({drawHundredths({-100, 100}), 0});
     Audio::playSFX(Audio::SFX_ROCKBOUNCE);
 }
 

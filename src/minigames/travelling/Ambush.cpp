@@ -16,8 +16,7 @@ namespace {
 constexpr int FIRST_ATTACKER_AFTER = 5 * Global::STAGE_FPS;
 
 // In hundredths of a pixel a frame.
-constexpr int SLOWEST_BOAR = 300;
-constexpr int FASTEST_BOAR = 400;
+constexpr IntPair BOAR_SPEED{300, 400};
 constexpr int BOAR_FRAMES = 12;
 constexpr int BOAR_FPS = 30;
 constexpr Point BOAR_OFFSET{-6, 0};
@@ -27,7 +26,7 @@ constexpr int BOAR_GONE_BEYOND_STAGE = 40;
 
 Ambush::Ambush(const Journey::Route& route, physics::Space& space, Scheduler& tweens)
     : _route(route), _space(space), _tweens(tweens), _enemyTimer(FIRST_ATTACKER_AFTER),
-      _emptyRiderSpeed(Global::randomNumber(SLOWEST_BOAR, FASTEST_BOAR) / 100.0) {}
+      _emptyRiderSpeed(drawHundredths(BOAR_SPEED)) {}
 
 void Ambush::update() {
     // Those who were removed leave the list only here, so an arrival cannot disturb the walk.

@@ -6,6 +6,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
+#include "widgets/AimDots.h"
+#include "widgets/Builders.h"
 
 #include <numbers>
 
@@ -15,7 +17,6 @@ constexpr Rect SQUARE{0, 0, CoachArcher::SIZE, CoachArcher::SIZE};
 constexpr Point PIVOT{25, 25};
 constexpr Point SHOOTER_PIVOT{2, 2};
 constexpr int FIREPOINT_RADIUS = 25;
-constexpr double HALF_TURN = std::numbers::pi;
 
 constexpr Rect BAR{5, 42, 40, 4};
 constexpr Rect BAR_FILL{6, 43, 38, 2};
@@ -23,7 +24,6 @@ constexpr Colour READY_COLOUR = 0x008800;
 constexpr Colour RECHARGING_COLOUR = 0x880000;
 
 constexpr int NO_OF_DOTS = 5;
-constexpr int DOT_SIZE = 2;
 // The dots spread out with the pull, between these lengths of it.
 constexpr int MIN_DIST = 20;
 constexpr int MAX_DIST = 90;
@@ -33,19 +33,16 @@ constexpr int MAX_DIST = 90;
 void CoachArcher::_init() {
     add<Quad>(SIZE, SIZE)->setAlpha(0);
     add<Image>("minigames/travelling-stagecoach-archer-bg");
-    add<Quad>(BAR.width, BAR.height, Global::COL_BLACK)->setPosition(BAR.x, BAR.y);
-    _barQuadFG = add<Quad>(BAR_FILL.width, BAR_FILL.height, READY_COLOUR);
-    _barQuadFG->setPosition(BAR_FILL.x, BAR_FILL.y);
+    addQuad(*this, BAR, Global::COL_BLACK);
+    _barQuadFG = addQuad(*this, BAR_FILL, READY_COLOUR);
 
     _aimImage = add<Image>("minigames/travelling-stagecoach-archer-shooter");
     _aimImage->setPivot(SHOOTER_PIVOT.x, SHOOTER_PIVOT.y);
     _aimImage->setPosition(PIVOT);
 
-    _dots = add<Sprite>();
+    _dots = add<AimDots>(NO_OF_DOTS);
     _dots->setPosition(PIVOT);
     _dots->setTouchable(false);
-    for (int i = 0; i < NO_OF_DOTS; ++i)
-        _dots->add<Quad>(DOT_SIZE, DOT_SIZE)->centrePivot();
 
     _rest();
     enableControls();
@@ -83,14 +80,12 @@ void CoachArcher::_showCharge(double share) {
 }
 
 void CoachArcher::_aim(Point finger) {
-    _aimImage->setRotation(Global::getAngle(PIVOT.x, PIVOT.y, finger.x, finger.y) + HALF_TURN);
+    _aimImage->setRotation((finger - PIVOT).angle() + HALF_TURN);
 }
 
 void CoachArcher::_placeDots(Point finger) {
-    const int step = std::clamp(toInt((finger - PIVOT).length()), MIN_DIST, MAX_DIST) / (NO_OF_DOTS + 1);
-    const Point direction = Point::towards(_aimImage->rotation());
-    for (int i = 0; i < NO_OF_DOTS; ++i)
-        _dots->children()[i]->setPosition(direction * (_aimImage->width() + (i + 1) * step));
+    const int step = std::clamp(wholeDistance(PIVOT, finger), MIN_DIST, MAX_DIST) / (NO_OF_DOTS + 1);
+    _dots->point(_aimImage->rotation(), step, _aimImage->width());
 }
 
 void CoachArcher::_fire() {
@@ -105,6 +100,5 @@ void CoachArcher::_rest() {
     _fingerDown = false;
     _aimImage->setRotation(HALF_TURN);
     _dots->setVisible(false);
-    for (const auto& dot : _dots->children())
-        dot->setPosition({});
+    _dots->point(0, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "minigames/travelling/CoachWeapon.h"
 
+class AimDots;
 class Quad;
 
 // The marksman on the coach's roof. The player pulls back from him, aims along a line of dots and lets go; he then
@@ -27,5 +28,5 @@ private:
     bool _fingerDown = false;
     Quad* _barQuadFG = nullptr;
     DisplayObject* _aimImage = nullptr;
-    Sprite* _dots = nullptr;
+    AimDots* _dots = nullptr;
 };

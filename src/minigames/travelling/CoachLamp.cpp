@@ -1,6 +1,7 @@
 #include "minigames/travelling/CoachLamp.h"
 
 #include "engine/display/Image.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -9,8 +10,7 @@ constexpr double GLOW_ALPHA = 0.75;
 } // namespace
 
 void CoachLamp::_init() {
-    add<Image>("minigames/travelling-stagecoach-lamp")->centrePivot();
-    _glow = add<Image>("minigames/travelling-stagecoach-lamp-glow");
-    _glow->centrePivot();
+    addCentred(*this, "minigames/travelling-stagecoach-lamp");
+    _glow = addCentred(*this, "minigames/travelling-stagecoach-lamp-glow");
     _glow->setAlpha(GLOW_ALPHA);
 }

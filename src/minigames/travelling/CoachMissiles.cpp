@@ -8,6 +8,7 @@
 #include "minigames/travelling/CoachArrow.h"
 #include "minigames/travelling/Journey.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ void CoachMissiles::dropRockBehind() {
     body->applyImpulse({xImpulse, yImpulse});
     body->setAngularVelocity(drawBetween(ROCK_SPIN));
 
-    auto* rock = add<Image>("minigames/travelling-rock");
-    rock->centrePivot();
+    Image* rock = addCentred(*this, "minigames/travelling-rock");
     rock->setSmoothing(true);
     body->setGraphic(rock);
     _bodies.emplace_back(body);

@@ -22,8 +22,7 @@ Rect coachBox() {
 }
 
 Point onCoach(Point offset) {
-    const Rect coach = coachBox();
-    return Point{coach.x, coach.y} + offset;
+    return coachBox().corner() + offset;
 }
 
 const Route& route(int difficulty) {

@@ -8,6 +8,7 @@
 #include "minigames/travelling/TravelStatus.h"
 #include "minigames/travelling/TravellingEndScreen.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 namespace {
@@ -41,8 +42,8 @@ void MiniGame_Travelling::_build() {
 
 void MiniGame_Travelling::_addBlackBars() {
     for (const int y : {-BLACKBAR_OVERHANG, Global::STAGEH - BLACKBAR_HEIGHT + BLACKBAR_OVERHANG})
-        add<Quad>(Global::stageW() + 2 * BLACKBAR_OVERHANG, BLACKBAR_HEIGHT, BLACKBAR_COLOUR)
-            ->setPosition(-BLACKBAR_OVERHANG, y);
+        addQuad(*this, {-BLACKBAR_OVERHANG, y, Global::stageW() + 2 * BLACKBAR_OVERHANG, BLACKBAR_HEIGHT},
+                BLACKBAR_COLOUR);
 }
 
 void MiniGame_Travelling::_onFadeIn() {

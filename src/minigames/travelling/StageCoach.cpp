@@ -1,5 +1,6 @@
 #include "minigames/travelling/StageCoach.h"
 
+#include "data/Draws.h"
 #include "data/EventNames.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
@@ -9,10 +10,8 @@
 namespace {
 
 // In frames.
-constexpr int JUMPTIMER_MIN = 4;
-constexpr int JUMPTIMER_MAX = 10;
-constexpr int JUMPLENGTH_MIN = 2;
-constexpr int JUMPLENGTH_MAX = 3;
+constexpr IntPair JUMPTIMER{4, 10};
+constexpr IntPair JUMPLENGTH{2, 3};
 
 constexpr int LAMP_X = 23;
 constexpr int LAMP_Y = 10;
@@ -24,13 +23,13 @@ constexpr int WHEEL_FPS = Global::STAGE_FPS / 2;
 } // namespace
 
 void StageCoach::Jolt::wait() {
-    _timer = Global::randomNumber(JUMPTIMER_MIN, JUMPTIMER_MAX);
+    _timer = drawBetween(JUMPTIMER);
 }
 
 bool StageCoach::Jolt::advance() {
     if (--_timer <= 0) {
         wait();
-        _length = Global::randomNumber(JUMPLENGTH_MIN, JUMPLENGTH_MAX);
+        _length = drawBetween(JUMPLENGTH);
     }
     return _length > 0 && --_length > 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/display/Touch.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
+#include "widgets/Builders.h"
 
 namespace {
 
@@ -30,19 +31,17 @@ constexpr int BOOST_FRAMES = 10;
 } // namespace
 
 void TravelStatus::_init() {
-    add<Box>(PANEL_COLOUR, WIDTH, HEIGHT, true, true);
-    _fgBox = add<Box>(PRESSED_COLOUR, WIDTH, HEIGHT, true, true);
+    add<Box>(PANEL_COLOUR, WIDTH, HEIGHT, /*shadow=*/true, /*darkShadow=*/true);
+    _fgBox = add<Box>(PRESSED_COLOUR, WIDTH, HEIGHT, /*shadow=*/true, /*darkShadow=*/true);
     _fgBox->setVisible(false);
 
-    add<Quad>(BAR_FRAME.width, BAR_FRAME.height, BAR_FRAME_COLOUR)->setPosition(BAR_FRAME.x, BAR_FRAME.y);
-    add<Quad>(TRACK.width, TRACK.height, Global::COL_BLACK)->setPosition(TRACK.x, TRACK.y);
+    addQuad(*this, BAR_FRAME, BAR_FRAME_COLOUR);
+    addQuad(*this, TRACK, Global::COL_BLACK);
     _marker = add<Image>("minigames/travelling-travelmarker");
-    _marker->setPosition(TRACK.x, TRACK.y);
+    _marker->setPosition(TRACK.corner());
 
-    auto* caption = add<TextField>(CAPTION.width, CAPTION.height, "RAPIDLY TAP HERE TO TRAVEL FASTER",
-                                   Global::SMALLFONT, CAPTION_COLOUR);
-    caption->setPosition(CAPTION.x, CAPTION.y);
-    caption->setAlign(HAlign::Centre, VAlign::Top);
+    addLabel(*this, CAPTION, "RAPIDLY TAP HERE TO TRAVEL FASTER", Global::SMALLFONT, CAPTION_COLOUR)
+        ->setAlign(HAlign::Centre, VAlign::Top);
 
     _touchQuad = add<Quad>(WIDTH, HEIGHT);
     _touchQuad->setAlpha(0);

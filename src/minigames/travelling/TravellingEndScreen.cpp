@@ -41,7 +41,7 @@ void TravellingEndScreen::_init() {
     const int textWidth = width - 2 * TEXT_MARGIN;
     const double textHeight = heightOf(message, textWidth);
     const Rect box = _addFrame(width, small ? SMALL_HEIGHT : toInt(textHeight) + HEIGHT_BESIDES_TEXT);
-    _addMessage({box.x + TEXT_MARGIN, box.y + TEXT_MARGIN, 1.0 * textWidth, textHeight}, message);
+    _addMessage({box.x + TEXT_MARGIN, box.y + TEXT_MARGIN, textWidth, textHeight}, message);
     _addButtons(box);
 }
 

@@ -45,13 +45,11 @@ constexpr int FLASH_FPS = 30;
 
 void scatter(Debris& debris, const Burst& burst, Point at) {
     for (int left = drawBetween(burst.count); left > 0; --left) {
-        const double across = Global::randomNumber(0, burst.area.first);
-        const double down = Global::randomNumber(0, burst.area.second);
+        const Point offset = drawPointIn({0, 0, burst.area.first, burst.area.second});
         const int size = drawBetween(burst.size);
-        physics::Body& piece =
-            debris.addParticle(at + Point{across, down}, burst.type, size, burst.xPower, burst.yPower);
+        physics::Body& piece = debris.addParticle(at + offset, burst.type, size, burst.xPower, burst.yPower);
         if (burst.spins)
-            piece.setAngularVelocity(drawBetween(SPIN) / 100.0);
+            piece.setAngularVelocity(drawHundredths(SPIN));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/display/TextField.h"
 #include "services/Log.h"
 #include "services/Medals.h"
+#include "widgets/Builders.h"
+#include "widgets/Placing.h"
 
 namespace {
 
@@ -64,10 +66,10 @@ void MedalInfo::_init() {
     add<Image>(look.background);
 
     constexpr int textWidth = WIDTH - HEIGHT - MEDAL_BORDER;
-    add<TextField>(textWidth, 22, isSecret() ? "" : _medal.name, Global::ALAGARDOUTLINEDFONT, look.title)
-        ->setPosition(HEIGHT, -2);
-    add<TextField>(textWidth, 24, isSecret() ? "Secret Medal" : describe(_medal), Global::SMALLFONT, look.description)
-        ->setPosition(HEIGHT, 16);
+    addLabel(*this, {HEIGHT, -2, textWidth, 22}, isSecret() ? "" : _medal.name, Global::ALAGARDOUTLINEDFONT,
+             look.title);
+    addLabel(*this, {HEIGHT, 16, textWidth, 24}, isSecret() ? "Secret Medal" : describe(_medal), Global::SMALLFONT,
+             look.description);
 
     auto* square = add<Sprite>();
     square->setPosition(MEDAL_BORDER, MEDAL_BORDER);
@@ -82,14 +84,14 @@ void MedalInfo::_init() {
 void MedalInfo::_addMedal(Sprite& square) const {
     const std::string metal(METALS[std::clamp(_medal.value, 1, 3) - 1]);
     auto* medal = square.add<Image>("medals/" + metal + "-medal");
-    medal->setPosition(toInt((MEDAL_SIZE - medal->width()) / 2), MEDAL_SIZE - medal->height());
+    medal->setPosition(centredIn(MEDAL_SIZE, medal->width()), MEDAL_SIZE - medal->height());
     auto* ribbon = square.add<Image>("medals/ribbon-" + Global::getMedalGameModeID(_groupID));
-    ribbon->setX(toInt((MEDAL_SIZE - ribbon->width()) / 2));
+    ribbon->setX(centredIn(MEDAL_SIZE, ribbon->width()));
 }
 
 void MedalInfo::_addProgress(Sprite& square) const {
     square.add<Quad>(MEDAL_SIZE, MEDAL_SIZE, Global::COL_BLACK);
     square.add<Quad>(MEDAL_SIZE, MEDAL_SIZE, PROGRESS_COLOUR)->setScaleX(_percentageComplete / 100.0);
     const std::string percentage = std::to_string(_percentageComplete) + "%";
-    square.add<TextField>(MEDAL_SIZE, 16, percentage, Global::SMALLOUTLINEDFONT, PERCENTAGE_COLOUR)->setY(10);
+    addLabel(square, {0, 10, MEDAL_SIZE, 16}, percentage, Global::SMALLOUTLINEDFONT, PERCENTAGE_COLOUR);
 }

@@ -40,7 +40,7 @@ void MedalsMenu::_init() {
     const auto groups = visibleGroups();
     const int count = static_cast<int>(groups.size());
     const int rows = (count + ROW_SIZE - 1) / ROW_SIZE;
-    const Rect box = _addBox(DARK_GREY, BOX_W, (rows + 1) * HEIGHT_STEP);
+    const Rect box = _addBox(Global::BOX_DARK_GREY, BOX_W, (rows + 1) * HEIGHT_STEP);
     _addTitle("Medals Awarded", box, 10);
 
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "panels/medals/MedalsScreen.h"
 
+#include "data/Tuning.h"
 #include "data/EventNames.h"
 #include "data/MedalData.h"
 #include "data/ScreenWords.h"
@@ -8,6 +9,7 @@
 #include "panels/medals/MedalInfo.h"
 #include "services/Medals.h"
 #include "widgets/Box.h"
+#include "widgets/Builders.h"
 #include "widgets/ScrollList.h"
 
 namespace {
@@ -37,15 +39,15 @@ void MedalsScreen::updateMedalsScreen() {
 }
 
 void MedalsScreen::_init() {
-    const Rect box = _addBox(GREY, BOX_W, BOX_H);
-    const Rect well{box.x + WELL.x, box.y + WELL.y, WELL.width, WELL.height};
-    add<Box>(WELL_COLOUR, well.width, toInt(well.height), false)->setPosition(well.x, well.y);
+    const Rect box = _addBox(Global::BOX_GREY, BOX_W, BOX_H);
+    const Rect well = WELL.movedBy(box.corner());
+    add<Box>(WELL_COLOUR, well.width, toInt(well.height), /*shadow=*/false)->setPosition(well.corner());
     _addList(well);
     if (_list->canScroll())
         _addSideBar(well);
 
     _addTitle(_groupName + " Medals", box, 6);
-    _addText({box.x, box.y + 24, BOX_W, 12}, _infoLine(), Global::SMALLFONT);
+    addLabel(*this, {box.x, box.y + 24, BOX_W, 12}, _infoLine(), Global::SMALLFONT);
     // On the narrowest stage there is no room for it beyond the corner.
     PixelButton* close = _addCloseButton(box);
     close->setX(box.right() - close->imgWidth());
@@ -81,14 +83,13 @@ void MedalsScreen::_addList(const Rect& well) {
 
 void MedalsScreen::_addSideBar(const Rect& well) {
     const double left = well.right() + BAR_GAP;
-    add<Quad>(BAR_WIDTH, well.height, BAR_COLOUR)->setPosition(left, well.y);
+    addQuad(*this, {left, well.y, BAR_WIDTH, well.height}, BAR_COLOUR);
 
     const double track = well.height - 2;
     const int length = toInt(track * well.height / _list->content().height());
     _markerTop = well.y + 1;
     _markerTravel = track - length;
-    _marker = add<Quad>(BAR_WIDTH - 2, length, MARKER_COLOUR);
-    _marker->setPosition(left + 1, _markerTop);
+    _marker = addQuad(*this, {left + 1, _markerTop, BAR_WIDTH - 2, length}, MARKER_COLOUR);
 }
 
 std::string MedalsScreen::_infoLine() const {

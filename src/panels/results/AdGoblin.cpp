@@ -5,6 +5,7 @@
 #include "data/Tuning.h"
 #include "engine/display/TextField.h"
 #include "engine/tween/Scheduler.h"
+#include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 
 namespace {
@@ -32,9 +33,8 @@ void AdGoblin::comeOut(Scheduler& tweens) {
 void AdGoblin::_addButton() {
     _button = add<PixelButton>("button-adgoblin");
     _button->setPosition(BUBBLE);
-    add<TextField>(_button->imgWidth(), _button->imgHeight() - 3, "PSSST! HEY YOU!\nWANT FREE GEMS?", Global::SMALLFONT,
-                   WHISPER_COLOUR)
-        ->setPosition(BUBBLE);
+    addLabel(*this, {BUBBLE.x, BUBBLE.y, _button->imgWidth(), _button->imgHeight() - 3},
+             "PSSST! HEY YOU!\nWANT FREE GEMS?", Global::SMALLFONT, WHISPER_COLOUR);
     _button->addEventListener(Global::EVENT_PIXELBUTTON_CLICK, this,
                               [this] { dispatchEventWith(Global::EVENT_ADGOBLIN_CLICK, BUBBLES); });
     // A question may have been opened while he was on his way.

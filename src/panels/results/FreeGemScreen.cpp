@@ -9,6 +9,7 @@
 #include "services/Audio.h"
 #include "services/GS.h"
 #include "services/Settings.h"
+#include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
 #include <sstream>
@@ -36,13 +37,13 @@ void FreeGemScreen::update() {
 }
 
 void FreeGemScreen::_init() {
-    const Rect box = _addBox(GREY, WIDTH, HEIGHT);
+    const Rect box = _addBox(Global::BOX_GREY, WIDTH, HEIGHT);
     _addTitle("Earn Some Free Gems", box, TITLE_DROP);
     auto* goblin = add<Image>("misc/goblin-dodgy");
     goblin->setScale(2);
-    goblin->setPosition(Point{box.x, box.y} + GOBLIN);
+    goblin->setPosition(box.corner() + GOBLIN);
 
-    _info = _addText({box.x + INFO.x, box.y + INFO.y, INFO.width, INFO.height},
+    _info = addLabel(*this, INFO.movedBy(box.corner()),
                      "Pssst! Hey you!\nYou want 10 free gemstones? Just click the button below and watch a quick video "
                      "message. Come see me when you're done",
                      Global::ALAGARDFONT, INFO_COLOUR);

@@ -11,7 +11,9 @@
 #include "panels/results/ModeUnlocked.h"
 #include "panels/results/ResultsBanner.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
 #include "widgets/Fade.h"
+#include "widgets/Placing.h"
 
 using namespace Global;
 
@@ -111,8 +113,8 @@ void GameOverMenu::_buildSkirmishScreen() {
     std::string times = "You Survived: " + convertSecondsToTime(_result.end().seconds);
     if (_result.previousBest() > 0 && !_result.isNewRecord())
         times += "\nYour best time is: " + convertSecondsToTime(_result.previousBest());
-    const Rect timeField{0, banner.bottom() + BANNER_GAP, 1.0 * stageW(), TIME_HEIGHT};
-    _addText(timeField, times, ALAGARDOUTLINEDFONT, TIME_COLOUR);
+    const Rect timeField{0, banner.bottom() + BANNER_GAP, stageW(), TIME_HEIGHT};
+    addLabel(*this, timeField, times, ALAGARDOUTLINEDFONT, TIME_COLOUR);
     TextField* score = _addScoreText("Score: 0", timeField.bottom());
     const Rect firstButton = _addButtonRow(score->bounds().bottom() + GAP);
 
@@ -123,7 +125,7 @@ void GameOverMenu::_buildSkirmishScreen() {
 }
 
 TextField* GameOverMenu::_addScoreText(std::string_view text, double top) {
-    TextField* field = _addText({0, top, 1.0 * stageW(), SCORE_HEIGHT}, text, MORRISROMANFONT, SCORE_COLOUR);
+    TextField* field = addLabel(*this, {0, top, stageW(), SCORE_HEIGHT}, text, MORRISROMANFONT, SCORE_COLOUR);
     field->setAlign(HAlign::Centre, VAlign::Top);
     return field;
 }

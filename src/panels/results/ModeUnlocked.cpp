@@ -18,7 +18,8 @@ void ModeUnlocked::_init() {
     auto text = std::make_unique<TextField>(0, TEXT_HEIGHT, news, Global::ALAGARDOUTLINEDFONT);
     text->setAutoSize(AutoSize::Horizontal);
 
-    auto* box = add<Box>(BOX_COLOUR, text->width() + 2 * MARGIN, TEXT_HEIGHT + 2 * MARGIN, true, true);
+    auto* box = add<Box>(BOX_COLOUR, text->width() + 2 * MARGIN, TEXT_HEIGHT + 2 * MARGIN, /*shadow=*/true,
+                         /*darkShadow=*/true);
     box->setX(centredIn(Global::stageW(), box->boxW()));
     addChild(std::move(text))->setPosition(box->x() + MARGIN, MARGIN);
     setY(HIDDEN_Y);

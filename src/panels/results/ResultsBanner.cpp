@@ -10,6 +10,8 @@
 #include "engine/tween/Scheduler.h"
 #include "panels/StarBursts.h"
 #include "services/Audio.h"
+#include "widgets/Builders.h"
+#include "widgets/Placing.h"
 
 namespace {
 
@@ -39,13 +41,6 @@ constexpr double POP_IN_SCALE = 5;
 constexpr int STARS_IN_A_BURST = 20;
 constexpr double FLARE_SPIN = 0.01; // Radians a frame.
 
-Image* addCentred(Sprite& parent, std::string_view texture, Point centre = {}) {
-    auto* image = parent.add<Image>(texture);
-    image->centrePivot();
-    image->setPosition(centre);
-    return image;
-}
-
 } // namespace
 
 ResultsBanner::ResultsBanner(BattleResult::Kind kind, Scheduler& tweens, StarBursts& stars)
@@ -55,7 +50,7 @@ void ResultsBanner::_init() {
     setTouchable(false);
     const Look& look = LOOKS[static_cast<int>(_kind)];
     auto* banner = add<Image>("game/gameover-banner");
-    banner->setPosition(toInt((Global::stageW() - banner->width()) / 2), look.top);
+    banner->setPosition(centredIn(Global::stageW(), banner->width()), look.top);
     banner->setSmoothing(_kind != BattleResult::Kind::Pass);
     _area = banner->bounds();
 
@@ -63,13 +58,12 @@ void ResultsBanner::_init() {
     goblin->setScale(2);
     goblin->setPosition(_area.x + toInt(_area.width / 2) - toInt(goblin->width() / 2), _area.y + 2 - goblin->height());
 
-    add<TextField>(WORDS.width, WORDS.height, look.words, Global::ALAGARDFONT, WORDS_COLOUR)
-        ->setPosition(_area.x + WORDS.x, _area.y + WORDS.y);
+    addLabel(*this, WORDS.movedBy(_area.corner()), look.words, Global::ALAGARDFONT, WORDS_COLOUR);
 }
 
 Rect ResultsBanner::addShields(int rating) {
     const Texture& large = AssetStore::get().texture("game/reward-shield-empty-large");
-    const Point middle{1.0 * Global::stageCentre(), _area.y + WORDS.bottom() + large.height / 2 + SHIELD_GAP};
+    const Point middle{Global::stageCentre(), _area.y + WORDS.bottom() + large.height / 2 + SHIELD_GAP};
     const double sideY = middle.y + SMALL_SHIELD_DROP;
     const std::string_view metal = METALS[rating - 1];
 
@@ -96,15 +90,15 @@ void ResultsBanner::awardGem() {
     group->setPosition(_area.right(), _area.y);
     _flare = addCentred(*group, "game/flare");
     const Rect gem = addCentred(*group, "game/gem-large-plusone")->bounds();
-    _popIn(group, {group->x() + gem.x, group->y() + gem.y, gem.width, gem.height}, SimpleParticle::STAR);
+    _popIn(group, gem.movedBy(group->position()), SimpleParticle::STAR);
 }
 
 void ResultsBanner::announceRecord() {
     auto* group = add<Sprite>();
-    group->setPosition(_area.x, _area.y);
+    group->setPosition(_area.corner());
     const Rect bubble = addCentred(*group, "game/gameover-bubble")->bounds();
-    group->add<TextField>(bubble.width, bubble.height - 8, "New\nPersonal\nBest!", Global::ALAGARDFONT, RECORD_COLOUR)
-        ->setPosition(bubble.x, bubble.y);
+    addLabel(*group, {bubble.x, bubble.y, bubble.width, bubble.height - 8}, "New\nPersonal\nBest!", Global::ALAGARDFONT,
+             RECORD_COLOUR);
     _popIn(group, group->bounds(), SimpleParticle::STAR);
 }
 

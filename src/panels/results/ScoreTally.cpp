@@ -1,5 +1,6 @@
 #include "panels/results/ScoreTally.h"
 
+#include "data/Draws.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
@@ -12,8 +13,7 @@ constexpr double START_DELAY = 0.5; // Seconds, as are the two pauses.
 constexpr double PAUSE_BEFORE_COINS = 0.5;
 constexpr double PAUSE_BEFORE_FLAGS = 0.25;
 constexpr int COUNT_UP_FRAMES = Global::STAGE_FPS;
-constexpr int MIN_FLIGHT = 3; // Hundredths of a second.
-constexpr int MAX_FLIGHT = 6;
+constexpr IntPair FLIGHT{3, 6};   // Hundredths of a second.
 constexpr Point TAKE_OFF{10, 10}; // From the counter's corner.
 } // namespace
 
@@ -67,7 +67,7 @@ void ScoreTally::_sendNextChunk(LeftOvers* counter) {
     auto* image = _text.parent()->add<FlyingImage>(counter->kind(), chunk);
     image->setPosition(counter->position() + TAKE_OFF);
     const Point target = _text.bounds().centre();
-    _tweens.tween(image, Global::randomNumber(MIN_FLIGHT, MAX_FLIGHT) / 100.0)
+    _tweens.tween(image, drawHundredths(FLIGHT))
         .moveTo(toInt(target.x), toInt(target.y))
         .onComplete([this, image, counter] {
             _collect(*image);

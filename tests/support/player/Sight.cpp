@@ -24,7 +24,7 @@ constexpr Point GOBLIN_REACH{10, 13};
 constexpr Point FAIRY_REACH{8, 8};
 
 bool isOnScreen(Point point) {
-    return Rect{0, 0, static_cast<double>(Global::stageW()), Global::STAGEH}.contains(point);
+    return Rect{0, 0, Global::stageW(), Global::STAGEH}.contains(point);
 }
 
 Figure figureOf(const Enemy& enemy) {

@@ -25,10 +25,6 @@ void State::_show(std::string_view kind, int frames, int fps, Playback playback)
     _enemy.look().setAnimation(_enemy.enemyType(), kind, frames, fps, playback);
 }
 
-int randomClimbX() {
+int drawClimbX() {
     return Global::randomNumber(Global::castleClimbPointLeft(), Global::castleClimbPointRight());
-}
-
-int randomFrames(int minHundredths, int maxHundredths) {
-    return Global::STAGE_FPS * Global::randomNumber(minHundredths, maxHundredths) / 100;
 }

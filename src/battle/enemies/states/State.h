@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/enemies/Enemy.h"
-#include "battle/field/Reckoning.h"
 #include "data/EnemyWords.h"
 #include "data/Layout.h"
 #include "data/Maths.h"
@@ -38,6 +37,4 @@ private:
 };
 
 // A place at the foot of the wall from which it can be climbed.
-int randomClimbX();
-// A time between two bounds given in hundredths of a second.
-int randomFrames(int minHundredths, int maxHundredths);
+int drawClimbX();

@@ -1,5 +1,7 @@
 #include "battle/enemies/states/StateArcher.h"
 
+#include "data/Draws.h"
+
 namespace {
 constexpr int MAX_ARROWS = 2;
 constexpr int POST_FIREBOW_DELAY = 15; // Frames after the shot's own.
@@ -64,7 +66,7 @@ void StateArcher::_moveOn() {
     if (_doneFiringArrows())
         _walkTo(coinToss() ? -EXIT_MARGIN : Global::stageW() + EXIT_MARGIN);
     else
-        _walkTo(randomClimbX());
+        _walkTo(drawClimbX());
 }
 
 void StateArcher::_showWalk() {

@@ -11,7 +11,7 @@ StateBalloon::StateBalloon(Enemy& enemy) : State(enemy, Global::STATE_BALLOON), 
     _takeControl(Footing::Air);
     enemy.currPoint().y -= START_HEIGHT;
     const int farEnd = _facingLeft ? Global::castleClimbPointLeft() : Global::castleClimbPointRight();
-    enemy.setNextPoint(Point(farEnd, enemy.currPoint().y - YDIST_STEP));
+    enemy.setNextPoint({farEnd, enemy.currPoint().y - YDIST_STEP});
     _show("fly", 13, 10);
 }
 
@@ -19,7 +19,7 @@ void StateBalloon::Update() {
     if (_step(_enemy.movementSpeed())) {
         _facingLeft = !_facingLeft;
         const int turn = Global::castleX() + (_facingLeft ? LEFT_TURN : RIGHT_TURN);
-        _enemy.setNextPoint(Point(turn, _enemy.currPoint().y - YDIST_STEP));
+        _enemy.setNextPoint({turn, _enemy.currPoint().y - YDIST_STEP});
     }
     if (_isAtTheTop())
         _enemy.succeeded();

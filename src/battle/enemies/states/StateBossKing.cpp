@@ -1,19 +1,19 @@
 #include "battle/enemies/states/StateBossKing.h"
 
+#include "data/Draws.h"
+
 namespace {
 
 struct Phase {
-    int stopMin; // In hundredths of a second.
-    int stopMax;
+    IntPair stop; // In hundredths of a second.
     int balls;
 };
-constexpr Phase PHASE_1{200, 250, 1};
-constexpr Phase PHASE_2{100, 150, 2};
+constexpr Phase PHASE_1{{200, 250}, 1};
+constexpr Phase PHASE_2{{100, 150}, 2};
 
 constexpr Point ENTRANCE{300, 100};
 constexpr int PHASE_START_Y = 250;
-constexpr int STOP_Y_MIN = 180;
-constexpr int STOP_Y_MAX = 300;
+constexpr IntPair STOP_Y{180, 300};
 constexpr int CRAFT_WIDTH = 50;
 constexpr int FIRE_FRAMES_LEFT = 60; // He fires this long before he leaves a stop.
 
@@ -51,7 +51,7 @@ void StateBossKing::_startPhase(bool second) {
     _startingPhase = true;
     _enemy.setIsImmuneToRocks(!second);
     _enemy.look().showPilotOperating(!second);
-    _enemy.setNextPoint(Point(Global::stageW() / 2.0, PHASE_START_Y));
+    _enemy.setNextPoint({Global::stageW() / 2.0, PHASE_START_Y});
 }
 
 void StateBossKing::_hover() {
@@ -68,7 +68,7 @@ void StateBossKing::_flyToNextStop() {
     const Phase& phase = _inPhase2 ? PHASE_2 : PHASE_1;
     _startingPhase = false;
     _projectileFired = false;
-    _timer = randomFrames(phase.stopMin, phase.stopMax);
+    _timer = drawFrames(phase.stop);
     const int x = randomNumber(castleClimbPointLeft(), castleClimbPointRight() - CRAFT_WIDTH);
-    _enemy.setNextPoint(Point(x, randomNumber(STOP_Y_MIN, STOP_Y_MAX)));
+    _enemy.setNextPoint({x, drawBetween(STOP_Y)});
 }

@@ -1,5 +1,6 @@
 #include "battle/enemies/states/StateBossPrince.h"
 
+#include "data/Draws.h"
 #include "services/Audio.h"
 
 namespace {
@@ -24,15 +25,12 @@ constexpr int RIGHT_WALL_MARGIN = 120;
 constexpr int DIVE_PAUSE = 75;
 constexpr int REJOICE_PAUSE = 120;
 constexpr int TANTRUM_TIMER = 120;
-constexpr int BOUNCETIMER_MIN = 120;
-constexpr int BOUNCETIMER_MAX = 240;
+constexpr IntPair BOUNCETIMER{120, 240};
 constexpr int BOUNCE_CLIP_FRAMES = 7;
 
 // In hundredths of a second.
-constexpr int HUGELEAP_DELAY_MIN = 200;
-constexpr int HUGELEAP_DELAY_MAX = 400;
-constexpr int SLAMDOWN_DELAY_MIN = 80;
-constexpr int SLAMDOWN_DELAY_MAX = 200;
+constexpr IntPair HUGELEAP_DELAY{200, 400};
+constexpr IntPair SLAMDOWN_DELAY{80, 200};
 
 // How far each landing shakes the ground.
 constexpr int DIVE_SHAKE = 16;
@@ -50,15 +48,11 @@ int rightBound() {
     return Global::castleWallRight() - RIGHT_WALL_MARGIN;
 }
 
-int randomWholeSeconds(int minHundredths, int maxHundredths) {
-    return Global::randomNumber(minHundredths, maxHundredths) / 100 * Global::STAGE_FPS;
-}
-
 } // namespace
 
 StateBossPrince::StateBossPrince(Enemy& enemy) : State(enemy, Global::STATE_BOSS_PRINCE), _velocity{0, DIVE_SPEED} {
     _takeControl(Footing::Floor);
-    enemy.currPoint() = Point(Global::stageCentre(), 0) + ENTRANCE;
+    enemy.currPoint() = Point{Global::stageCentre(), 0} + ENTRANCE;
     _showFlying(false);
 }
 
@@ -125,8 +119,8 @@ void StateBossPrince::_diveIn() {
 void StateBossPrince::_startBouncing() {
     _begin(Act::BounceAround);
     _bounceCount = 0;
-    _bounceTimer = Global::randomNumber(BOUNCETIMER_MIN, BOUNCETIMER_MAX);
-    _velocity.x = coinToss() ? BOUNCE_XVEL : -BOUNCE_XVEL;
+    _bounceTimer = drawBetween(BOUNCETIMER);
+    _velocity.x = drawSign() * BOUNCE_XVEL;
 }
 
 void StateBossPrince::_bounceAround() {
@@ -204,7 +198,7 @@ void StateBossPrince::_sitOutStun() {
 void StateBossPrince::_endTantrum() {
     if (_angry && coinToss()) {
         _begin(Act::LeapUp);
-        _enemy.setNextPoint(Point(_enemy.currPoint().x, LEAP_Y));
+        _enemy.setNextPoint({_enemy.currPoint().x, LEAP_Y});
         _showFlying(true);
     } else {
         _angry = true;
@@ -217,8 +211,8 @@ void StateBossPrince::_hugeLeap() {
         if (!_step(FLYUP_SPEED))
             return;
         _act = Act::WaitAbove;
-        _actTimer = randomWholeSeconds(HUGELEAP_DELAY_MIN, HUGELEAP_DELAY_MAX);
-        _enemy.setNextPoint(Point(Global::randomNumber(leftBound(), rightBound()), _enemy.floorYPos()));
+        _actTimer = drawWholeSeconds(HUGELEAP_DELAY);
+        _enemy.setNextPoint({Global::randomNumber(leftBound(), rightBound()), _enemy.floorYPos()});
     } else if (_act == Act::WaitAbove) {
         if (--_actTimer <= 0)
             _act = Act::SlamDown;
@@ -227,7 +221,7 @@ void StateBossPrince::_hugeLeap() {
         _enemy.slamGround(LEAP_SHAKE);
         _show("slamdown-angry", 2, 10);
         _act = Act::Recover;
-        _actTimer = randomWholeSeconds(SLAMDOWN_DELAY_MIN, SLAMDOWN_DELAY_MAX);
+        _actTimer = drawWholeSeconds(SLAMDOWN_DELAY);
     }
     if (_act == Act::Recover && --_actTimer <= 0)
         _startClimb();

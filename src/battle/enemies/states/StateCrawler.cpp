@@ -14,7 +14,7 @@ int farClimbX(int x) {
         return fartherEnd;
     int far = x;
     while (std::abs(far - x) < MIN_CRAWLDIST_X)
-        far = randomClimbX();
+        far = drawClimbX();
     return far;
 }
 

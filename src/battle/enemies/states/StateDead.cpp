@@ -1,9 +1,10 @@
 #include "battle/enemies/states/StateDead.h"
 
+#include "data/Draws.h"
+
 namespace {
 constexpr double RUN_SPEED = 1;
-constexpr int RUN_TIME_MIN = 100; // In hundredths of a second.
-constexpr int RUN_TIME_MAX = 200;
+constexpr IntPair RUN_TIME{100, 200}; // In hundredths of a second.
 } // namespace
 
 StateDead::StateDead(Enemy& enemy) : Falling(enemy, Global::STATE_DEAD, true) {
@@ -13,7 +14,7 @@ StateDead::StateDead(Enemy& enemy) : Falling(enemy, Global::STATE_DEAD, true) {
 void StateDead::Enter() {
     if (_enemy.isRunningAroundOnFire())
         _enemy.setIsPhysicsControlled(false);
-    _runSpeed = coinToss() ? RUN_SPEED : -RUN_SPEED;
+    _runSpeed = drawSign() * RUN_SPEED;
     _turn();
 }
 
@@ -27,6 +28,6 @@ void StateDead::Update() {
 }
 
 void StateDead::_turn() {
-    _runTimer = randomFrames(RUN_TIME_MIN, RUN_TIME_MAX);
+    _runTimer = drawFrames(RUN_TIME);
     _runSpeed = -_runSpeed;
 }

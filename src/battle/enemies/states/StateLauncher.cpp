@@ -1,12 +1,13 @@
 #include "battle/enemies/states/StateLauncher.h"
 
+#include "data/Draws.h"
+
 namespace {
 constexpr double GRAVITY = 0.2;
 constexpr int WAIT_FRAMES = 60;
 constexpr int LEAP_X_MIN = 50; // In hundredths of a pixel a frame.
 constexpr int LEAP_X_MAX = 300;
-constexpr int LEAP_Y_MIN = 550;
-constexpr int LEAP_Y_MAX = 624;
+constexpr IntPair LEAP_Y{550, 624};
 constexpr int LOOK_AHEAD = 300; // Beyond any leap, so that it faces the way it flies.
 } // namespace
 
@@ -17,7 +18,7 @@ StateLauncher::StateLauncher(Enemy& enemy) : Walker(enemy, Global::STATE_NORMAL)
     _walkTo(fromLeft ? randomNumber(castleWallLeft(), middle) : randomNumber(middle, castleWallRight()));
     _leapSpeed.x =
         (fromLeft ? randomNumber(LEAP_X_MIN, LEAP_X_MAX) : -randomNumber(LEAP_X_MIN, LEAP_X_MAX - 1)) / 100.0;
-    _leapSpeed.y = -randomNumber(LEAP_Y_MIN, LEAP_Y_MAX) / 100.0;
+    _leapSpeed.y = -drawHundredths(LEAP_Y);
     enemy.showWalk(enemy.costume());
 }
 

@@ -11,5 +11,5 @@ void StateNecromancer::_act() {
 
 void StateNecromancer::_nextLeg() {
     _enemy.checkIfCanCast();
-    _walkTo(randomClimbX());
+    _walkTo(drawClimbX());
 }

@@ -1,5 +1,7 @@
 #include "battle/enemies/states/StateParatrooper.h"
 
+#include "data/Draws.h"
+
 namespace {
 
 constexpr double FALLSPEED = 0.5;
@@ -8,7 +10,7 @@ constexpr int LEFT_TOWER_CLEARANCE = 30;
 constexpr int RIGHT_TOWER_CLEARANCE = 10;
 constexpr int RIGHT_EDGE_CLEARANCE = 20;
 
-int randomDropX() {
+int drawDropX() {
     using namespace Global;
     return coinToss() ? randomNumber(0, castleX() - LEFT_TOWER_CLEARANCE)
                       : randomNumber(castleTower2Right() + RIGHT_TOWER_CLEARANCE, stageW() - RIGHT_EDGE_CLEARANCE);
@@ -20,8 +22,8 @@ StateParatrooper::StateParatrooper(Enemy& enemy, std::string_view name) : State(
     enemy.resetStun();
     _takeControl(Footing::Air);
     enemy.setTouchingFloor(false);
-    enemy.currPoint() = Point(randomDropX(), START_Y);
-    enemy.setNextPoint(Point(Global::stageCentre(), Global::FLOOR_Y));
+    enemy.currPoint() = Point{drawDropX(), START_Y};
+    enemy.setNextPoint({Global::stageCentre(), Global::FLOOR_Y});
     enemy.setFacingLeft(enemy.currPoint().x >= Global::stageCentre());
     _show("fly", 13, 10);
 }

@@ -1,15 +1,15 @@
 #include "battle/enemies/states/StateParatrooperArcher.h"
 
+#include "data/Draws.h"
+
 namespace {
-constexpr int ARROWTIMER_MIN = 360;
-constexpr int ARROWTIMER_MAX = 480;
+constexpr IntPair ARROWTIMER{360, 480};
 constexpr int WARNING_FRAMES = 60;
 constexpr int POST_FIRE_DELAY = 29; // Frames after the shot's own.
 } // namespace
 
 StateParatrooperArcher::StateParatrooperArcher(Enemy& enemy)
-    : StateParatrooper(enemy, Global::STATE_PARATROOPERARCHER),
-      _arrowTimer(Global::randomNumber(ARROWTIMER_MIN, ARROWTIMER_MAX)) {
+    : StateParatrooper(enemy, Global::STATE_PARATROOPERARCHER), _arrowTimer(drawBetween(ARROWTIMER)) {
     enemy.bow().createBowAnimParatrooper();
 }
 

@@ -1,13 +1,13 @@
 #include "battle/enemies/states/StatePogo.h"
 
+#include "data/Draws.h"
 #include "services/Audio.h"
 
 namespace {
 constexpr double GRAVITY = 0.15;
 constexpr double INITIAL_JUMPFORCE = 1.5;
 constexpr double ADDITIONAL_JUMPFORCE = 1;
-constexpr int MIN_TIMER = 6; // Seconds of hopping along.
-constexpr int MAX_TIMER = 12;
+constexpr IntPair HOPPING_TIME{6, 12}; // Seconds of hopping along.
 constexpr int LANDING_HEIGHT = 2;
 constexpr double LANDING_PACE = 0.25; // The share of its sideways speed that it keeps in a frame on the floor.
 constexpr double SLOWED_PACE = 0.5;
@@ -15,7 +15,7 @@ constexpr double SLOWED_PACE = 0.5;
 
 StatePogo::StatePogo(Enemy& enemy)
     : State(enemy, Global::STATE_POGO), _jumpForce(INITIAL_JUMPFORCE),
-      _bounceAlongTimer(Global::randomNumber(MIN_TIMER, MAX_TIMER) * Global::STAGE_FPS) {
+      _bounceAlongTimer(drawBetween(HOPPING_TIME) * Global::STAGE_FPS) {
     _takeControl(Footing::Floor);
     _show("bounce", 8, 30, Playback::OnceFromStart);
 }
@@ -83,6 +83,6 @@ void StatePogo::_jump() {
 }
 
 void StatePogo::_headFor(int x) {
-    _enemy.setNextPoint(Point(x, _enemy.floorYPos()));
+    _enemy.setNextPoint({x, _enemy.floorYPos()});
     _velocity.x = std::copysign(_enemy.movementSpeed(), x - _enemy.currPoint().x);
 }

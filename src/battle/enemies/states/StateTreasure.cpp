@@ -1,5 +1,7 @@
 #include "battle/enemies/states/StateTreasure.h"
 
+#include "data/Draws.h"
+
 namespace {
 constexpr int EXIT_MARGIN = 50;
 }

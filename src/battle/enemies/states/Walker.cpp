@@ -6,7 +6,7 @@ constexpr int CLIMB_FRAMES = 6;
 
 Walker::Walker(Enemy& enemy, std::string_view name) : State(enemy, name) {
     _takeControl(Footing::Floor);
-    _walkTo(randomClimbX());
+    _walkTo(drawClimbX());
 }
 
 void Walker::Update() {
@@ -27,7 +27,7 @@ void Walker::_act() {
 
 void Walker::_climb() {
     _leaveFloor();
-    _enemy.setNextPoint(Point(_enemy.currPoint().x, Global::castleTopPoint()));
+    _enemy.setNextPoint({_enemy.currPoint().x, Global::castleTopPoint()});
     _enemy.look().setAnimation(_enemy.costume(), "climbing", CLIMB_FRAMES,
                                toInt(_enemy.movementSpeed() * Global::CLIMB_FPS));
 }
@@ -40,5 +40,5 @@ void Walker::_leaveFloor() {
 }
 
 void Walker::_climbTo(int x, int rise) {
-    _enemy.setNextPoint(Point(x, std::max(toInt(_enemy.currPoint().y) - rise, Global::castleTopPoint())));
+    _enemy.setNextPoint({x, std::max(toInt(_enemy.currPoint().y) - rise, Global::castleTopPoint())});
 }
