@@ -1,8 +1,8 @@
 #include "panels/InfoCredits.h"
 
-#include "data/Tuning.h"
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
+#include "data/Tuning.h"
 #include "services/Settings.h"
 #include "widgets/Builders.h"
 #include "widgets/Fade.h"

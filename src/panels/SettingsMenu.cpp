@@ -1,8 +1,8 @@
 #include "panels/SettingsMenu.h"
 
-#include "data/Tuning.h"
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
+#include "data/Tuning.h"
 #include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "services/Settings.h"

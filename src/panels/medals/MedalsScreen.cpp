@@ -1,9 +1,9 @@
 #include "panels/medals/MedalsScreen.h"
 
-#include "data/Tuning.h"
 #include "data/EventNames.h"
 #include "data/MedalData.h"
 #include "data/ScreenWords.h"
+#include "data/Tuning.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
 #include "panels/medals/MedalInfo.h"
