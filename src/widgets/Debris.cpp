@@ -53,12 +53,15 @@ physics::Body& Debris::addParticle(Point at, std::string_view type, int size, Re
 }
 
 void Debris::update() {
-    for (int i = numChildren() - 1; i >= 0; --i) {
-        Piece& piece = _piece(i);
+    removeChildrenIf([this](DisplayObject& child) {
+        Piece& piece = static_cast<Piece&>(child);
         const double reach = piece.texture().width + _rules.margin;
-        if (piece.body->isSleeping() || piece.x() <= -reach || piece.x() >= Global::stageW() + reach)
-            _remove(piece);
-    }
+        const bool goes = piece.bouncesLeft < 0 || piece.body->isSleeping() || piece.x() <= -reach ||
+                          piece.x() >= Global::stageW() + reach;
+        if (goes)
+            _space.removeBody(piece.body);
+        return goes;
+    });
 }
 
 void Debris::forEachBody(const std::function<void(physics::Body&)>& visit) const {
@@ -71,11 +74,7 @@ Debris::Piece& Debris::_piece(int index) const {
 }
 
 void Debris::_onFloor(Piece& piece) {
+    // The next update clears it away with all the others, which is far cheaper than one at a time.
     if (--piece.bouncesLeft < 0)
-        _remove(piece);
-}
-
-void Debris::_remove(Piece& piece) {
-    _space.removeBody(piece.body);
-    removeChild(&piece);
+        piece.setVisible(false);
 }

@@ -36,7 +36,6 @@ private:
 
     Piece& _piece(int index) const;
     void _onFloor(Piece& piece);
-    void _remove(Piece& piece);
 
     physics::Space& _space;
     Rules _rules;

@@ -18,10 +18,21 @@ void Sprite::removeChild(DisplayObject* child) {
     const int index = childIndex(child);
     if (index < 0)
         return;
-    removed.push_back(std::move(_children[index]));
+    _disown(std::move(_children[index]));
     _children.erase(_children.begin() + index);
+}
+
+void Sprite::removeChildrenIf(const std::function<bool(DisplayObject&)>& goes) {
+    for (auto& child : _children)
+        if (goes(*child))
+            _disown(std::move(child));
+    std::erase(_children, nullptr);
+}
+
+void Sprite::_disown(std::unique_ptr<DisplayObject> child) {
     child->_parent = nullptr;
     child->_leaveForGood();
+    removed.push_back(std::move(child));
 }
 
 void Sprite::removeChildren() {

@@ -29,6 +29,8 @@ public:
     // Ends the child's life. Anything that is not a child, null included, is left alone.
     void removeChild(DisplayObject* child);
     void removeChildren();
+    // In one pass, however many go.
+    void removeChildrenIf(const std::function<bool(DisplayObject&)>& goes);
 
     const Children& children() const { return _children; }
     int numChildren() const { return static_cast<int>(_children.size()); }
@@ -47,6 +49,7 @@ protected:
 
 private:
     void _adopt(std::unique_ptr<DisplayObject> child, int index);
+    static void _disown(std::unique_ptr<DisplayObject> child);
     void _enterStage(Stage& stage) final;
     void _leaveForGood() final;
 
