@@ -117,7 +117,7 @@ void PrintTo(const Place& place, std::ostream* out) {
 const Route RESUME = by("continue-small");
 
 const Place PLACES[] = {
-    {"StartUp", 1, &Traveller::launch, shows<StartUp>},
+    {"StartUp", 1, &Traveller::launchAsOnADesktop, shows<StartUp>},
     {"Menu", ANY_LEVEL, [](Traveller&) {}, shows<Menu>},
     {"Settings", 1, by("gear"), shows<SettingsMenu>},
     {"Medals", ANY_LEVEL, by("medals"), shows<MedalsMenu>},

@@ -27,11 +27,15 @@ bool isCalled(const PixelButton& button, const std::string& name) {
 
 } // namespace
 
-void Traveller::launchToTheMenu() {
+void Traveller::launchAsOnADesktop() {
     launch();
     Platform::install({&platform.storage, &platform.clock, &platform.sound, &platform.shell, &platform.gameServices,
                        &houseAdverts, &sharing, &platform.playServices});
     houseAdverts.showOn(stage());
+}
+
+void Traveller::launchToTheMenu() {
+    launchAsOnADesktop();
     ASSERT_TRUE(runUntilSection(Global::SECTION_MENU));
     seconds(SETTLING);
 }

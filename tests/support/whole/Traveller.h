@@ -19,6 +19,7 @@ public:
     ~Traveller() { checkTrace(); }
 
     // Closes what is running, wherever it is, and starts again on the same saves.
+    void launchAsOnADesktop();
     void launchToTheMenu();
     // Reads the trace so far and forgets it.
     void checkTrace();
