@@ -78,9 +78,9 @@ int main(int count, char* arguments[]) {
         return 2;
     }
     const std::string folder = arguments[1];
-    battle(folder + "/battle.png", 97);
+    battle(folder + "/battle.png", 85);
     battle(folder + "/night.png", 50);
     journey(folder + "/journey.png");
     still<Letter>(folder + "/letter.png", 1, 2, false, Global::MODE_CAMPAIGN);
-    still<Cutscene>(folder + "/cutscene.png", 1, 17, false, Global::MODE_CAMPAIGN);
+    still<Cutscene>(folder + "/cutscene.png", 1, 15.6, false, Global::MODE_CAMPAIGN);
 }
