@@ -95,7 +95,7 @@ private:
     }
 
     static Point _overTheWall() {
-        return Point(Global::randomNumber(Global::castleWallLeft(), Global::castleWallRight()), Global::castleY());
+        return {Global::randomNumber(Global::castleWallLeft(), Global::castleWallRight()), Global::castleY()};
     }
 
     BattleFixture _battle;

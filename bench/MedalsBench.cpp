@@ -1,10 +1,9 @@
 #include "data/Global.h"
 #include "engine/platform/FolderStorage.h"
 #include "support/PlayerRig.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <unistd.h>
 
 // The busiest frame that the event log sees: one blast in a crowd logs 150 events, and the medals file is written as
 // the frame ends. The budget is 2 ms of the game's own time.
@@ -32,13 +31,12 @@ void frameOf150Events(benchmark::State& state) {
 
 // The same with the wait for the disk, which shows as real time over CPU time.
 void frameOf150EventsOnDisk(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("velkarrow-bench-" + std::to_string(getpid()));
-    FolderStorage disk(folder);
+    const TemporaryFolder folder;
+    FolderStorage disk(folder.path());
     PlayerRig rig;
     rig.install(&disk);
     Medals::updateDataSet("MODE_CAMPAIGN1");
     logBlast(state);
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -17,12 +17,8 @@ constexpr int PADDING = 6;
 constexpr Colour RISING_TEXT = 0x555555;
 constexpr double STANDING_SECONDS = 2;
 
-std::string_view pictureOf(int medalValue) {
-    switch (medalValue) {
-    case 3: return "medals/gold-medal-small";
-    case 2: return "medals/silver-medal-small";
-    default: return "medals/bronze-medal-small";
-    }
+std::string pictureOf(int medalValue) {
+    return "medals/" + Global::metalOf(medalValue) + "-medal-small";
 }
 
 } // namespace

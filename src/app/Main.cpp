@@ -3,7 +3,11 @@
 #include "app/Achievement.h"
 #include "app/Services.h"
 #include "battle/Game.h"
-#include "data/Global.h"
+#include "data/Events.h"
+#include "data/Levels.h"
+#include "data/RunState.h"
+#include "data/ScreenWords.h"
+#include "data/Tuning.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
@@ -214,8 +218,5 @@ std::string_view Main::_leavePostCutscene() const {
     // The results screen has already moved the level on.
     if (isPastLastLevel())
         return Global::SECTION_ENDGAME;
-    const std::string note = _gameMode == Global::MODE_CAMPAIGN
-                                 ? Global::getPostLevelNote(Settings::chapterID(), Settings::levelID())
-                                 : Global::gameMode_getPostLevelNote(_gameMode);
-    return note.empty() ? Global::SECTION_MINIGAME : Global::SECTION_POSTLETTER;
+    return Global::battleSetup(_gameMode).postNote.note.empty() ? Global::SECTION_MINIGAME : Global::SECTION_POSTLETTER;
 }

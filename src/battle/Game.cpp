@@ -14,6 +14,7 @@
 #include "battle/rules/Specials.h"
 #include "data/EventNames.h"
 #include "data/Levels.h"
+#include "data/MedalData.h"
 #include "data/RunState.h"
 #include "data/ScreenWords.h"
 #include "engine/core/Trace.h"
@@ -30,7 +31,7 @@ Game::~Game() = default;
 void Game::_build() {
     const BattleSetup& setup = Global::battleSetup(_gameMode);
     _isReplay = Global::isReplay();
-    Medals::updateDataSet(_isCampaign() ? _gameMode + std::to_string(Settings::chapterID()) : _gameMode);
+    Medals::updateDataSet(Global::medalGroupOf(_gameMode, Settings::chapterID()));
     Audio::stopMusic();
     Audio::changeMusic(setup.music);
 
@@ -204,7 +205,10 @@ void Game::_addSystemMenu() {
 void Game::_addSpecialWeaponsMenu() {
     _pause();
     _overlays->addSpecialWeaponsMenu(_field->setup.availableSpecial, [this](std::string_view weapon) {
-        weapon.empty() ? trace("Resume without using special weapon") : _useSpecial(weapon);
+        if (weapon.empty())
+            trace("Resume without using special weapon");
+        else
+            _useSpecial(weapon);
         _unPause();
     });
 }

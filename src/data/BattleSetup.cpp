@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "data/Texts.h"
 #include "data/XmlRow.h"
+#include "engine/core/Contains.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ FixedSlotRow readSlot(const XmlRow& row) {
 } // namespace
 
 bool BattleSetup::hasBonus(std::string_view bonus) const {
-    return std::ranges::find(bonuses, bonus) != bonuses.end();
+    return contains(bonuses, bonus);
 }
 
 std::vector<std::string> BattleSetup::slotWeapons(int slot) const {

@@ -35,10 +35,9 @@ private:
 } // namespace
 
 std::string_view Documents::builtIn(std::string_view name) {
-    for (const EmbeddedFile& file : embeddedDocuments()) {
+    for (const EmbeddedFile& file : embeddedDocuments())
         if (file.name == name)
             return file.bytes;
-    }
     return {};
 }
 

@@ -93,10 +93,9 @@ const std::vector<EnemyRow>& enemies() {
 }
 
 std::string_view getFloatationDeviceParticleType(std::string_view enemyType) {
-    for (const auto& [type, particle] : DEVICE_PARTICLES) {
+    for (const auto& [type, particle] : DEVICE_PARTICLES)
         if (type == enemyType)
             return particle;
-    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything that the whole game shares: its words and numbers, its catalogues and its small helpers.
+// Tests take it whole; the game's own files include only the topics that they need.
 #include "data/BattleWords.h"
 #include "data/Device.h"
 #include "data/Documents.h"

@@ -37,7 +37,7 @@ double getDistance(double x1, double y1, double x2, double y2) {
 
 int getRating(int flagsAtStart, int flagsLost) {
     if (flagsLost == 0)
-        return 3;
+        return BEST_RATING;
     const bool keptOverHalf = 2.0 * flagsLost < flagsAtStart;
     return keptOverHalf ? 2 : 1;
 }

@@ -27,7 +27,8 @@ constexpr bool isOddNumber(int number) {
     return number % 2 != 0;
 }
 
-// Stars for a won level, 1 to 3.
+// Shields for a won level, from 1 up.
+inline constexpr int BEST_RATING = 3;
 int getRating(int flagsAtStart, int flagsLost);
 
 // Empty for a number that is not on a die.

@@ -1,7 +1,9 @@
 #include "data/MedalData.h"
 
+#include "data/ScreenWords.h"
 #include "data/Texts.h"
 #include "data/XmlRow.h"
+#include "engine/core/Contains.h"
 
 #include <algorithm>
 
@@ -51,11 +53,18 @@ const MedalGroupRow& getMedalListFromGroup(std::string_view group) {
 }
 
 const MedalRow& medal(std::string_view key) {
-    for (const MedalGroupRow& group : groups) {
+    for (const MedalGroupRow& group : groups)
         if (const auto found = std::ranges::find(group.medals, key, &MedalRow::key); found != group.medals.end())
             return *found;
-    }
     return NO_MEDAL;
+}
+
+std::string metalOf(int rank) {
+    return rank == 3 ? "gold" : rank == 2 ? "silver" : "bronze";
+}
+
+std::string medalGroupOf(std::string_view mode, int chapter) {
+    return std::string(mode) + (mode == MODE_CAMPAIGN ? std::to_string(chapter) : "");
 }
 
 std::string getMedalKey(std::string_view group, std::string_view medalId) {
@@ -63,8 +72,7 @@ std::string getMedalKey(std::string_view group, std::string_view medalId) {
 }
 
 bool doesMedalExist(std::string_view group, std::string_view medalId) {
-    const std::vector<MedalRow>& medals = getMedalListFromGroup(group).medals;
-    return std::ranges::find(medals, medalId, &MedalRow::id) != medals.end();
+    return contains(getMedalListFromGroup(group).medals, medalId, &MedalRow::id);
 }
 
 } // namespace Global

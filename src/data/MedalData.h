@@ -33,6 +33,10 @@ void loadMedals(const XmlRow& document);
 const std::vector<MedalGroupRow>& getMedalGroups();
 const MedalGroupRow& getMedalListFromGroup(std::string_view group);
 const MedalRow& medal(std::string_view key);
+// "bronze", "silver" or "gold", for a medal's value or a level's rating.
+std::string metalOf(int rank);
+// The group that a battle of this mode counts toward: the campaign has one for each chapter.
+std::string medalGroupOf(std::string_view mode, int chapter);
 std::string getMedalKey(std::string_view group, std::string_view medalId);
 bool doesMedalExist(std::string_view group, std::string_view medalId);
 

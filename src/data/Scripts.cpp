@@ -9,10 +9,9 @@ namespace {
 template <class Kind>
 Kind kindOf(const XmlRow& row, std::initializer_list<std::pair<std::string_view, Kind>> kinds) {
     const std::string type = row.text("type");
-    for (const auto& [word, kind] : kinds) {
+    for (const auto& [word, kind] : kinds)
         if (word == type)
             return kind;
-    }
     return Kind::Unknown;
 }
 

@@ -20,10 +20,9 @@ constexpr SkyProfile UNKNOWN_SKY;
 } // namespace
 
 const SkyProfile& skyProfile(std::string_view sky) {
-    for (const SkyProfile& profile : SKIES) {
+    for (const SkyProfile& profile : SKIES)
         if (profile.name == sky)
             return profile;
-    }
     return UNKNOWN_SKY;
 }
 

@@ -60,10 +60,9 @@ std::string stringReplace(std::string_view text, std::string_view search, std::s
 
 std::string upperCase(std::string_view text) {
     std::string result(text);
-    for (char& letter : result) {
+    for (char& letter : result)
         if (letter >= 'a' && letter <= 'z')
             letter += 'A' - 'a';
-    }
     return result;
 }
 

@@ -34,10 +34,9 @@ Catalogue<SpecialRow> specialRows;
 
 // Whatever has no sounds of its own sounds like stone.
 const MaterialSounds& soundsOf(std::string_view material) {
-    for (const MaterialSounds& sounds : MATERIAL_SOUNDS) {
+    for (const MaterialSounds& sounds : MATERIAL_SOUNDS)
         if (sounds.material == material)
             return sounds;
-    }
     return MATERIAL_SOUNDS[0];
 }
 

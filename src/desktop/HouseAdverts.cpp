@@ -3,12 +3,10 @@
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextField.h"
 #include "engine/platform/Platform.h"
 #include "widgets/Box.h"
 #include "widgets/Builders.h"
 #include "widgets/Fade.h"
-#include "widgets/PixelButton.h"
 #include "widgets/Placing.h"
 
 namespace {

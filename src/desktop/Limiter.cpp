@@ -6,12 +6,12 @@
 namespace {
 
 constexpr float CEILING = 0.97f;
-constexpr float RELEASE_PER_FRAME = 0.99993f; // halves the remembered peak in about a quarter of a second
+constexpr float RELEASE_PER_FRAME = 0.99993f; // Halves the remembered peak in about a quarter of a second.
 
 } // namespace
 
 void Limiter::limit(std::span<float> stereoSamples) {
-    for (size_t i = 0; i + 1 < stereoSamples.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < stereoSamples.size(); i += 2) {
         float& left = stereoSamples[i];
         float& right = stereoSamples[i + 1];
         _peak = std::max({_peak * RELEASE_PER_FRAME, std::abs(left), std::abs(right), CEILING});

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
-constexpr int BUFFER_FRAMES = 1024; // 23 ms
+constexpr int BUFFER_FRAMES = 1024; // 23 ms.
 constexpr int EFFECT_CHANNELS = 64;
 constexpr int ANY_GROUP = -1;
 

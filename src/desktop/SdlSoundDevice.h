@@ -37,5 +37,5 @@ private:
     std::unique_ptr<Mix_Music, Free> _music;
     std::map<const EmbeddedFile*, std::unique_ptr<Mix_Chunk, Free>> _effects;
     std::optional<int> _latestChannel;
-    Limiter _limiter; // used by the audio thread alone
+    Limiter _limiter; // Used by the audio thread alone.
 };

@@ -3,7 +3,6 @@
 #include "data/Draws.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
-#include "engine/display/Image.h"
 #include "widgets/Builders.h"
 
 namespace {

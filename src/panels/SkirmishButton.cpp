@@ -4,7 +4,6 @@
 #include "data/ModeQueries.h"
 #include "data/ScreenWords.h"
 #include "data/Texts.h"
-#include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "services/Settings.h"
 #include "widgets/Builders.h"

@@ -25,7 +25,7 @@ void SkirmishMenu::_init() {
 
     double top = box.y + BUTTONS_TOP;
     for (const std::string& mode : modes) {
-        SkirmishButton* button = _control(add<SkirmishButton>(mode));
+        auto* button = _control(add<SkirmishButton>(mode));
         button->setPosition(box.x + centredIn(WIDTH, button->imgWidth()), top);
         top += BUTTON_PITCH;
     }

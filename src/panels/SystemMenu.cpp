@@ -14,8 +14,6 @@
 #include "widgets/Builders.h"
 #include "widgets/Fade.h"
 
-using namespace Global;
-
 namespace {
 constexpr int WIDTH = 250;
 constexpr int HEIGHT = 210;
@@ -24,7 +22,7 @@ constexpr int ROW_PITCH = 60;
 } // namespace
 
 SystemMenu::SystemMenu(std::string_view gameMode, int secondsElapsed, bool isReplay)
-    : Panel(EVENT_EXIT_MENU), _gameMode(gameMode), _secondsElapsed(secondsElapsed), _isReplay(isReplay) {}
+    : Panel(Global::EVENT_EXIT_MENU), _gameMode(gameMode), _secondsElapsed(secondsElapsed), _isReplay(isReplay) {}
 
 void SystemMenu::updateSystemMenu() {
     _advanceTweens();
@@ -40,50 +38,50 @@ Other* SystemMenu::_openPanel(Arguments... arguments) {
 
 void SystemMenu::_init() {
     addDarkScreen(*this);
-    const Rect box = _addBox(BOX_BLUE, WIDTH, HEIGHT, false);
+    const Rect box = _addBox(Global::BOX_BLUE, WIDTH, HEIGHT, false);
     _addCloseButton(box);
-    _addTitle("Velkarrow " + std::string(GAMEVERSION), box, 6);
-    addLabel(*this, {box.x, box.y + 25, WIDTH, 12}, _modeLine(), SMALLFONT);
+    _addTitle("Velkarrow " + std::string(Global::GAMEVERSION), box, 6);
+    addLabel(*this, {box.x, box.y + 25, WIDTH, 12}, _modeLine(), Global::SMALLFONT);
     const Rect time{box.x, box.y + 38, WIDTH, 22};
-    addLabel(*this, time, _timeLines(), SMALLFONT);
+    addLabel(*this, time, _timeLines(), Global::SMALLFONT);
 
     const double top = time.bottom() + BUTTON_GAP;
     layOutRow(_addWaysOut(), top, BUTTON_GAP);
     layOutRow(_addPanelButtons(), top + ROW_PITCH, BUTTON_GAP);
 
     // It hangs on the box's lower edge like a seal.
-    PixelButton* share =
-        _addButton("button-round-blue", "facebook", [this] { _openPanel<SocialMedia>(FACEBOOK, POSTTYPE_GENERAL); });
-    share->setActive(fbSupported());
+    PixelButton* share = _addButton("button-round-blue", "facebook",
+                                    [this] { _openPanel<SocialMedia>(Global::FACEBOOK, Global::POSTTYPE_GENERAL); });
+    share->setActive(Global::fbSupported());
     layOutRow({share}, top + 2 * ROW_PITCH, BUTTON_GAP);
 }
 
 std::string SystemMenu::_modeLine() const {
-    std::string line(getModeName(_gameMode));
-    if (_gameMode == MODE_CAMPAIGN)
+    std::string line(Global::getModeName(_gameMode));
+    if (_gameMode == Global::MODE_CAMPAIGN)
         line += " - Level " + std::to_string(Settings::levelID()) + (_isReplay ? " - REPLAY" : "");
     return line;
 }
 
 std::string SystemMenu::_timeLines() const {
-    if (_gameMode == MODE_CAMPAIGN)
-        return "Play time: " + std::to_string(getMinutes(_secondsElapsed)) + "m " +
-               std::to_string(getSeconds(_secondsElapsed)) + "s";
-    std::string lines = "Play time: " + convertSecondsToTime(_secondsElapsed);
+    if (_gameMode == Global::MODE_CAMPAIGN)
+        return "Play time: " + std::to_string(Global::getMinutes(_secondsElapsed)) + "m " +
+               std::to_string(Global::getSeconds(_secondsElapsed)) + "s";
+    std::string lines = "Play time: " + Global::convertSecondsToTime(_secondsElapsed);
     if (const int best = Settings::getSkirmishTime(_gameMode); best > 0)
-        lines += "\nBest time: " + convertSecondsToTime(best);
+        lines += "\nBest time: " + Global::convertSecondsToTime(best);
     return lines;
 }
 
 std::vector<PixelButton*> SystemMenu::_addWaysOut() {
     std::vector row{
-        _addWayOut("menu", "Are you sure you want to exit to the main menu?", NEXTACTION_QUIT),
-        _addWayOut("restart", "Are you sure you want to replay this level?", NEXTACTION_RESTART),
+        _addWayOut("menu", "Are you sure you want to exit to the main menu?", Global::NEXTACTION_QUIT),
+        _addWayOut("restart", "Are you sure you want to replay this level?", Global::NEXTACTION_RESTART),
     };
-    if (battleSetup(_gameMode).offersWeaponSelection())
+    if (Global::battleSetup(_gameMode).offersWeaponSelection())
         row.push_back(_addWayOut("restart-weapon",
                                  "Are you sure you want to replay this level with a new set of weapons?",
-                                 NEXTACTION_RESTARTNEWWEAPONS));
+                                 Global::NEXTACTION_RESTARTNEWWEAPONS));
     return row;
 }
 

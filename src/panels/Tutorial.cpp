@@ -5,7 +5,7 @@
 #include "data/ScreenWords.h"
 #include "engine/display/TextField.h"
 #include "panels/PictureShow.h"
-#include "services/Audio.h"
+#include "services/SoundNames.h"
 #include "widgets/Builders.h"
 #include "widgets/Fade.h"
 

@@ -6,7 +6,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Trace.h"
-#include "engine/display/Quad.h"
 #include "screens/ContinueButton.h"
 #include "screens/WriteOnText.h"
 #include "services/Audio.h"

@@ -19,7 +19,6 @@ constexpr int LOGO_Y = 25;
 constexpr int GAP_UNDER_LOGO = 15;
 constexpr int MARGIN = 10;
 
-constexpr int BEST_RATING = 3;
 constexpr int PERFECT_SCORE = 100;
 constexpr int GOOD_SCORE = 80;
 constexpr int AVERAGE_SCORE = 50;
@@ -31,7 +30,7 @@ int campaignScore(int chapter) {
     for (int level = 1; level <= levels; ++level)
         ratings +=
             Global::getRating(Global::levelSetup(chapter, level).flagCount(), Settings::getFlagsLost(chapter, level));
-    return levels > 0 ? PERFECT_SCORE * ratings / (BEST_RATING * levels) : 0;
+    return levels > 0 ? PERFECT_SCORE * ratings / (Global::BEST_RATING * levels) : 0;
 }
 
 const char* verdictOn(int score) {

@@ -3,6 +3,7 @@
 #include "data/EventNames.h"
 #include "data/Levels.h"
 #include "data/Maths.h"
+#include "data/MedalData.h"
 #include "data/ScreenWords.h"
 #include "screens/IconGrid.h"
 #include "services/Settings.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr Rect CAPTION{0, 0, IconGrid::ICON_SIZE, 16};
 constexpr Rect NUMBER{0, 10, IconGrid::ICON_SIZE, 20};
 constexpr int SHIELD_GAP = 2;
-
-// For the ratings from 1 up.
-constexpr std::string_view SHIELDS[] = {"misc/small-shield-bronze", "misc/small-shield-silver",
-                                        "misc/small-shield-gold"};
 
 } // namespace
 
@@ -47,8 +44,9 @@ void LevelIcon::removeControls() {
 
 void LevelIcon::_addShields(int rating) {
     double x = SHIELD_GAP;
-    for (int place = 0; place < std::ssize(SHIELDS); ++place) {
-        auto* shield = _markings->add<Image>(place < rating ? SHIELDS[rating - 1] : "misc/small-shield-empty");
+    for (int place = 0; place < Global::BEST_RATING; ++place) {
+        auto* shield =
+            _markings->add<Image>("misc/small-shield-" + (place < rating ? Global::metalOf(rating) : "empty"));
         shield->setPosition(x, IconGrid::ICON_SIZE - shield->height() - SHIELD_GAP);
         x += shield->width() + SHIELD_GAP;
     }

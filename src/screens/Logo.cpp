@@ -2,7 +2,6 @@
 
 #include "data/ScreenWords.h"
 #include "engine/display/Image.h"
-#include "engine/display/TextField.h"
 #include "widgets/Builders.h"
 #include "widgets/Fade.h"
 #include "widgets/Placing.h"

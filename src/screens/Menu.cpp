@@ -201,7 +201,12 @@ void Menu::_askNewCampaign() {
     std::string question = "Do you wish to start a new campaign?";
     if (_lastLevelPlayed > 0 || Settings::levelID() > 1)
         question += " You will lose ALL your current progress!";
-    _panels.ask(question, [this](bool yes) { yes ? _leave(Global::MODE_CAMPAIGN) : _addControls(); });
+    _panels.ask(question, [this](bool yes) {
+        if (yes)
+            _leave(Global::MODE_CAMPAIGN);
+        else
+            _addControls();
+    });
 }
 
 void Menu::_askPrivacy() {

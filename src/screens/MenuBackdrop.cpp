@@ -2,9 +2,7 @@
 
 #include "data/Draws.h"
 #include "data/EnemyWords.h"
-#include "data/Maths.h"
 #include "engine/display/Image.h"
-#include "engine/display/Quad.h"
 #include "screens/MenuGoblin.h"
 #include "widgets/Builders.h"
 #include "widgets/Placing.h"

@@ -3,10 +3,8 @@
 #include "data/Draws.h"
 #include "data/EnemyQueries.h"
 #include "data/Layout.h"
-#include "data/Maths.h"
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
-#include "engine/core/Random.h"
 #include "engine/display/Clip.h"
 
 namespace {

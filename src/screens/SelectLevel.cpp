@@ -68,7 +68,7 @@ void SelectLevel::_addTopBar() {
     addLabel(*this, {0, INFO_Y, width, TEXT_HEIGHT}, _list->canScroll() ? SCROLLING_INFO : INFO, Global::SMALLFONT,
              Global::COL_GREY);
 
-    PixelButton* close = _controls.add(add<PixelButton>("button-x"), [this] { _close(); });
+    auto* close = _controls.add(add<PixelButton>("button-x"), [this] { _close(); });
     close->setPosition(width - close->imgWidth() - CLOSE_MARGIN, CLOSE_MARGIN);
 }
 

@@ -1,6 +1,7 @@
 #include "services/Audio.h"
 
 #include "data/Tuning.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Platform.h"
 #include "services/Settings.h"
@@ -36,11 +37,6 @@ struct State {
 // A save may hold any level.
 double volumeOf(int level) {
     return std::clamp(static_cast<double>(level) / Settings::MAX_AUDIO, 0.0, 1.0);
-}
-
-template <class Names>
-bool isAmong(const Names& names, std::string_view name) {
-    return std::ranges::find(names, name) != std::end(names);
 }
 
 void lowerMusicVolume() {
@@ -82,7 +78,7 @@ void runTimers() {
 void playSFX(std::string_view name) {
     if (wasSFXPlayedRecently(name))
         return;
-    if (isAmong(EFFECTS, name))
+    if (contains(EFFECTS, name))
         Platform::sound().playEffect(name, state.sfxVolume);
     else
         trace(std::string(name) + " - Unrecognised sound effect!");
@@ -93,9 +89,9 @@ void changeMusic(std::string_view name) {
         return;
     state.fade.reset();
     stopMusic();
-    if (isAmong(LOOPING_TRACKS, name))
+    if (contains(LOOPING_TRACKS, name))
         Platform::sound().playMusic(name, LOOP_REPEATS, state.musicVolume);
-    else if (isAmong(ONE_SHOT_TRACKS, name))
+    else if (contains(ONE_SHOT_TRACKS, name))
         Platform::sound().playMusic(name, 0, state.musicVolume);
     else if (name != SILENCE)
         trace(std::string(name) + " - Unrecognised music!");

@@ -4,6 +4,7 @@
 #include "data/MedalData.h"
 #include "data/ScreenWords.h"
 #include "data/Texts.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Numbers.h"
 #include "services/Medals.h"
 #include "services/Settings.h"
@@ -31,7 +32,7 @@ std::map<std::string, int, std::less<>> counts;
 std::vector<RockHit> rockHits;
 
 bool isOneOf(std::string_view word, std::initializer_list<std::string_view> choices) {
-    return std::ranges::find(choices, word) != choices.end();
+    return contains(choices, word);
 }
 
 void tally(std::string_view groupId, std::span<const Word> words) {
@@ -49,9 +50,7 @@ void tally(std::string_view groupId, std::initializer_list<Word> words) {
 // The battle's own group comes first, and the universal one after it.
 template <class Count>
 void forEachGroup(std::string_view mode, Count count) {
-    std::string group(mode);
-    if (mode == Global::MODE_CAMPAIGN)
-        group += std::to_string(Settings::chapterID());
+    const std::string group = Global::medalGroupOf(mode, Settings::chapterID());
     count(Global::getMedalGameModeID(group));
     if (group != Global::UNIVERSAL_MEDALS)
         count(Global::getMedalGameModeID(Global::UNIVERSAL_MEDALS));

@@ -5,6 +5,7 @@
 #include "data/ScreenWords.h"
 #include "data/Texts.h"
 #include "data/XmlRow.h"
+#include "engine/core/Contains.h"
 #include "services/Log.h"
 #include "services/SaveFile.h"
 #include "services/Settings.h"
@@ -34,10 +35,9 @@ WatchList& watchList(std::string_view eventWord) {
 }
 
 void watch(std::string_view group) {
-    for (const MedalRow& medal : Global::getMedalListFromGroup(group).medals) {
+    for (const MedalRow& medal : Global::getMedalListFromGroup(group).medals)
         if (!hasMedalBeenAwarded(medal.key))
             watchList(Log::getConditionWord(medal.fullCondition)).push_back(medal);
-    }
 }
 
 // Takes a copy of the key, since the row that it comes from may be erased here.
@@ -124,7 +124,7 @@ void awardStaticMedal(std::string_view mode, std::string_view medalId) {
 }
 
 void checkCampaignCompletionState(int chapter) {
-    const std::string group = std::string(Global::MODE_CAMPAIGN) + std::to_string(chapter);
+    const std::string group = Global::medalGroupOf(Global::MODE_CAMPAIGN, chapter);
     const std::string key = Global::getMedalKey(group, Global::ACHIEVEMENT_COMPLETIONIST);
     const auto isSettled = [&](const MedalRow& medal) { return medal.key == key || hasMedalBeenAwarded(medal.key); };
     if (isFlawless(chapter) && std::ranges::all_of(Global::getMedalListFromGroup(group).medals, isSettled))
@@ -132,7 +132,7 @@ void checkCampaignCompletionState(int chapter) {
 }
 
 bool hasMedalBeenAwarded(std::string_view medalKey) {
-    return std::ranges::find(state.awarded, medalKey) != state.awarded.end();
+    return contains(state.awarded, medalKey);
 }
 
 std::string getEncodedMedalsData() {

@@ -6,6 +6,7 @@
 #include "data/Texts.h"
 #include "data/Tuning.h"
 #include "data/XmlRow.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Numbers.h"
 #include "services/Audio.h"
 #include "services/SaveFile.h"
@@ -182,7 +183,7 @@ void unlockMode(std::string_view mode) {
 }
 
 bool isModeUnlocked(std::string_view mode) {
-    return std::ranges::find(state.unlockedModes, mode) != state.unlockedModes.end();
+    return contains(state.unlockedModes, mode);
 }
 
 bool skirmishModeAvailable() {

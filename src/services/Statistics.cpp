@@ -23,10 +23,9 @@ Row& rowOrNew(std::vector<Row>& rows, const Id& id) {
 
 // Progress is counted along the rows, so a gap before a level would make it pass for an earlier one.
 void addMissingLevels(std::vector<Statistics::Level>& levels, int lastId) {
-    for (int id = 1; id <= lastId; ++id) {
+    for (int id = 1; id <= lastId; ++id)
         if (rowOrBlank(levels, id).id != id)
             levels.insert(std::ranges::find_if(levels, [id](const auto& level) { return level.id > id; }), {.id = id});
-    }
 }
 
 Statistics::Level readLevel(const XmlRow& row) {

@@ -11,10 +11,9 @@ public:
 
     void setReady(bool ready);
 
-protected:
+private:
     void _init() override;
 
-private:
     int _width;
     int _height;
     Quad* _fill = nullptr;

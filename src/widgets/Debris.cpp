@@ -45,7 +45,7 @@ physics::Body& Debris::addParticle(Point at, std::string_view type, int size, Re
     const double yImpulse = drawImpulse(yPower);
     body->applyImpulse({xImpulse, yImpulse});
 
-    Piece* piece = add<Piece>(type, size);
+    auto* piece = add<Piece>(type, size);
     piece->body = body;
     piece->bouncesLeft = _rules.bounces ? row.maxBounce : 0;
     body->setGraphic(piece);

@@ -4,7 +4,6 @@
 #include "data/ScreenWords.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
-#include "engine/display/TextField.h"
 #include "services/Audio.h"
 #include "widgets/Box.h"
 #include "widgets/Builders.h"

@@ -1,7 +1,6 @@
 #include "widgets/ScrollList.h"
 
 #include "engine/core/Numbers.h"
-#include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
 #include "widgets/Builders.h"
 

@@ -43,7 +43,7 @@ void SparkleArea::_addSparkle() {
     Clip::Frames frames(_stars.begin(), peak + 1);
     frames.insert(frames.end(), std::make_reverse_iterator(peak), _stars.rend());
 
-    Clip* sparkle = add<Clip>(std::move(frames), SPARKLE_FPS);
+    auto* sparkle = add<Clip>(std::move(frames), SPARKLE_FPS);
     sparkle->setLoop(false);
     sparkle->centrePivot();
     sparkle->setPosition(drawPointIn({0, 0, _width, _height}));

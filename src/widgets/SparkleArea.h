@@ -13,11 +13,9 @@ public:
     // Once a frame. New stars appear only while it is active; the others play out.
     void updateSparkle(bool active);
 
-protected:
+private:
     void _init() override;
     Rect _boundsUnder(const Transform& transform) const override;
-
-private:
     void _addSparkle();
     void _checkForDeadSparkles();
 

@@ -82,7 +82,7 @@ TEST(Minigames, OneThatAsksToRestartIsPlayedAgainFromItsInstructions) {
     game.press("button-x");
 
     // Nobody defends the coach.
-    ASSERT_TRUE(game.runUntil([&] { return game.icon("restart"); }, 300));
+    ASSERT_TRUE(game.runUntil([&] { return game.buttonWith("restart"); }, 300));
     game.pressIcon("restart");
     ASSERT_EQ(game.next(), SECTION_MINIGAME);
     EXPECT_TRUE(game.runUntil([&] { return game.find<Instructions>(); }, 3));

@@ -1,9 +1,8 @@
 #include "app/Start.h"
-#include "app/Main.h"
 #include "data/Global.h"
 #include "engine/display/TextField.h"
-#include "services/Audio.h"
 #include "services/Medals.h"
+#include "services/SoundNames.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>

@@ -60,20 +60,11 @@ struct Visitor : Harness {
         launchToTheMenu();
     }
 
-    // The topmost button with exactly this icon, or null.
-    const Image* icon(std::string_view name) const {
-        const Image* topmost = nullptr;
-        for (const Image* image : all<Image>())
-            if (image->texture().name == "buttons/buttonicon-" + std::string(name))
-                topmost = image;
-        return topmost;
-    }
-
     // Waits for the button to come, and to come to rest.
     void pressIcon(std::string_view name) {
-        ASSERT_TRUE(runUntil([&] { return icon(name); })) << name << " in " << sectionName();
+        ASSERT_TRUE(runUntil([&] { return buttonWith(name); })) << name << " in " << sectionName();
         seconds(3);
-        tap(*icon(name));
+        tap(*buttonWith(name));
     }
 
     void confirm(std::string_view name) {

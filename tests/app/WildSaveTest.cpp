@@ -5,7 +5,6 @@
 #include "panels/SpecialWeaponSlot.h"
 #include "panels/medals/MedalButton.h"
 #include "screens/LevelIcon.h"
-#include "services/Medals.h"
 #include "services/TextCodec.h"
 
 // Nobody checks a save's values as they are loaded, so every screen has to live with them. These tests take each way
@@ -106,14 +105,20 @@ private:
             tap(*specials);
             seconds(1);
             tap(*find<SpecialWeaponSlot>());
-            icon("yes") ? pressIcon("yes") : _closePanel();
+            if (buttonWith("yes"))
+                pressIcon("yes");
+            else
+                _closePanel();
         }
         seconds(1);
         // In an unknown skirmish nobody ever comes.
-        if (!runUntil([&] { return icon("menu"); }))
+        if (!runUntil([&] { return buttonWith("menu"); }))
             pause();
         seconds(5);
-        goOn&& icon("continue") ? pressIcon("continue") : confirm("menu");
+        if (goOn && buttonWith("continue"))
+            pressIcon("continue");
+        else
+            confirm("menu");
         next();
     }
 };
@@ -138,7 +143,7 @@ TEST_P(WildSaves, EveryWayOutOfTheMenuLeadsBackToIt) {
     for (const std::string_view entry : {"campaign-small", "continue-small", "replay-small"}) {
         SCOPED_TRACE(entry);
         launchOnTheSave();
-        if (!icon(entry))
+        if (!buttonWith(entry))
             continue;
         pressIcon(entry);
         if (entry == "replay-small") {

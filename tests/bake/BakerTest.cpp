@@ -39,7 +39,7 @@ TEST(Baker, ComposesFromWhatIsDefinedLater) {
     EXPECT_EQ(spell(library.get("thing")), ".kkk. krgrk kgkk. .k...");
     EXPECT_EQ(spell(library.get("turned")), ".r rg");
     EXPECT_EQ(spell(library.get("big")), "..rr ..rr rrgg rrgg");
-    EXPECT_THAT(library.names(Use::PICTURE), testing::ElementsAre("big", "thing", "turned"));
+    EXPECT_THAT(library.names(Use::Picture), testing::ElementsAre("big", "thing", "turned"));
 }
 
 TEST(Baker, NumbersFramesAcrossStripsAndCopiesThem) {
@@ -101,7 +101,7 @@ TEST(Baker, EveryPackedPictureIsWholeAndRingedWithItsOwnEdge) {
         const int width = i < 2 ? 1100 : rng.between(1, 150);
         const int height = i < 2 ? 1100 : rng.between(1, 150);
         Canvas& canvas = sources[std::to_string(i)] = Canvas(width, height);
-        canvas.shade([&](int x, int y) { return Color{std::uint8_t(x), std::uint8_t(y), std::uint8_t(i), 255}; });
+        canvas.shade([&](int x, int y) { return Colour{std::uint8_t(x), std::uint8_t(y), std::uint8_t(i), 255}; });
         pictures.push_back({std::to_string(i), &canvas});
     }
     const std::vector<Page> pages = packPages("page", pictures);

@@ -203,7 +203,8 @@ void askForAwards() {
     const Words metals{"bronze", "silver", "gold"};
     for (const MedalGroupRow& group : Global::getMedalGroups())
         picture("medals/ribbon-" + group.id);
-    pictures({{"medals/"}, metals, {"-medal"}});
+    pictures({{"medals/"}, metals, {"-medal", "-medal-small"}});
+    pictures({{"misc/small-shield-"}, {"bronze", "silver", "gold", "empty"}});
     pictures({{"game/reward-shield-"}, {"large-", "small-"}, metals});
     pictures({{"game/reward-shield-empty-"}, {"large", "small"}});
 }

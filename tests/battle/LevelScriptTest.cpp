@@ -1,5 +1,5 @@
 #include "data/Global.h"
-#include "services/Audio.h"
+#include "services/SoundNames.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>

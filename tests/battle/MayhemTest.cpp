@@ -60,10 +60,8 @@ private:
 
     // Anywhere on its picture, be that its head, its balloon or its ashes. Only arrows break the King's dome.
     void _throwAt(const Enemy& enemy) {
-        const Rect bounds = enemy.bounds();
-        const double x = Global::randomNumber(bounds.x, bounds.right());
-        const double y = Global::randomNumber(bounds.y, bounds.bottom());
-        const Point at{x, std::min(y, Global::FLOOR_Y - 15.0)};
+        Point at = drawPointIn(enemy.bounds());
+        at.y = std::min(at.y, Global::FLOOR_Y - 15.0);
         if (enemy.isImmuneToRocks() || chance(ARROW_CHANCE))
             field.missiles.launchArrowAtPoint(at - Point{20, 0}, at, enemy.isImmuneToRocks() ? 10 : 1,
                                               Global::ARROWSOURCE_FRIENDLYARCHER);

@@ -1,8 +1,8 @@
 #include "battle/elements/Arrow.h"
 #include "battle/hud/SpecialMenuButton.h"
 #include "data/Global.h"
-#include "services/Audio.h"
 #include "services/Settings.h"
+#include "services/SoundNames.h"
 #include "support/BattleFixture.h"
 
 #include <gtest/gtest.h>

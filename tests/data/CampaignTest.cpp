@@ -1,4 +1,5 @@
 #include "data/Global.h"
+#include "engine/core/Contains.h"
 #include "screens/Letter.h"
 #include "services/Settings.h"
 #include "services/SoundNames.h"
@@ -44,7 +45,7 @@ bool takesAFlag(std::string_view type) {
     constexpr std::string_view groundlings[] = {
         ENEMYTYPE_ARCHER,      ENEMYTYPE_HELMETARCHER, ENEMYTYPE_PARATROOPERARCHER,
         ENEMYTYPE_NECROMANCER, ENEMYTYPE_TREASURE,     ENEMYTYPE_DYNAMITE};
-    return std::ranges::find(groundlings, type) == std::end(groundlings);
+    return !contains(groundlings, type);
 }
 
 } // namespace
@@ -54,7 +55,7 @@ TEST_F(CampaignTest, BringsSomethingNewEveryThirdLevelUntilAllHasBeenSeen) {
     std::set<std::string> seen;
     int lastNovelty = 0;
     for (int level = 1; level <= LEVELS; ++level) {
-        const size_t before = seen.size();
+        const std::size_t before = seen.size();
         seen.merge(sights(levelSetup(1, level)));
         if (seen.size() > before)
             lastNovelty = level;

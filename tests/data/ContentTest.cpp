@@ -88,9 +88,12 @@ TEST_F(ContentTest, EveryBattleNamesOnlyWhatExists) {
         SCOPED_TRACE("level " + std::to_string(level));
         expectSoundBattle(levelSetup(1, level));
     }
-    for (const std::string_view mode : {MODE_HOLDICH, MODE_UNDEAD, MODE_ARCHERS, MODE_ASSAULT}) {
-        SCOPED_TRACE(mode);
-        expectSoundBattle(battleSetup(mode));
+    EXPECT_EQ(skirmishModes().size(), 4u);
+    for (const ModeRow& mode : skirmishModes()) {
+        SCOPED_TRACE(mode.id);
+        // The pause menu and the save file know a mode by the game's own table, and would lose one that is not in it.
+        EXPECT_FALSE(getGameModeXMLTag(mode.id).empty());
+        expectSoundBattle(mode.setup);
     }
 }
 

@@ -40,12 +40,9 @@ struct PanelBench : Harness {
 
     // The middle of the topmost button with exactly this icon.
     Point icon(std::string_view name) const {
-        std::optional<Point> middle;
-        for (const PixelButton* button : all<PixelButton>())
-            if (button->icon() && button->icon()->texture().name == "buttons/buttonicon-" + std::string(name))
-                middle = button->stageBounds().centre();
-        EXPECT_TRUE(middle) << name;
-        return middle.value_or(Point{});
+        const PixelButton* button = buttonWith(name);
+        EXPECT_TRUE(button) << name;
+        return button ? button->stageBounds().centre() : Point{};
     }
 
     Point middleOf(std::string_view textureOrText) const {

@@ -1,4 +1,5 @@
 #include "screens/Menu.h"
+#include "services/SoundNames.h"
 
 #include "data/Global.h"
 #include "data/Identifiers.h"
@@ -10,7 +11,6 @@
 #include "screens/Campaigns.h"
 #include "screens/MenuButton.h"
 #include "screens/MenuGoblin.h"
-#include "services/Audio.h"
 #include "support/Harness.h"
 #include "widgets/Question.h"
 

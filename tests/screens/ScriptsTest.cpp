@@ -3,7 +3,6 @@
 #include "data/Documents.h"
 #include "data/Levels.h"
 #include "data/ScreenWords.h"
-#include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "panels/PictureShow.h"
 #include "panels/Tutorial.h"

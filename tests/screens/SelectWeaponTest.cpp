@@ -1,11 +1,11 @@
 #include "screens/SelectWeapon.h"
+#include "services/SoundNames.h"
 
 #include "data/Global.h"
 #include "engine/display/Quad.h"
 #include "screens/ContinueButton.h"
 #include "screens/SelectWeaponIcon.h"
 #include "screens/WeaponInfo.h"
-#include "services/Audio.h"
 #include "services/Settings.h"
 #include "support/Harness.h"
 

@@ -3,8 +3,8 @@
 #include "engine/display/TextField.h"
 #include "screens/Cutscene.h"
 #include "screens/Letter.h"
-#include "services/Audio.h"
 #include "services/Settings.h"
+#include "services/SoundNames.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

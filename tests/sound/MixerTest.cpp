@@ -39,7 +39,7 @@ TEST(Mixer, ChangesTheVolumeOfATrackAsItPlays) {
     tape.roll(0.3);
 
     const Samples heard = tape.heard();
-    const size_t moment = samplesIn(0.1);
+    const std::size_t moment = samplesIn(0.1);
     EXPECT_NEAR(shareOf(track, heard, 0, moment), 1, 0.01);
     EXPECT_NEAR(shareOf(track, heard, heard.size() - moment, moment), 0.25, 0.01);
 }

@@ -59,9 +59,9 @@ TEST(Recipe, FaultsNameTheEffect) {
 }
 
 TEST(Master, FoldsWhatRingsOnAfterALoopOntoItsStart) {
-    const size_t second = 2 * SAMPLE_RATE;
+    const std::size_t second = 2 * SAMPLE_RATE;
     Samples performance(second * 3 / 2);
-    for (size_t i = 0; i < performance.size(); ++i)
+    for (std::size_t i = 0; i < performance.size(); ++i)
         performance[i] = i / 2 % 2 ? -0.01f : 0.01f;
 
     const Samples loop = master(performance, 1, true);

@@ -62,7 +62,7 @@ Samples Tape::decode(std::string_view name) const {
     return fromFirstSound(std::move(samples));
 }
 
-double shareOf(std::span<const float> recording, std::span<const float> output, size_t from, size_t count) {
+double shareOf(std::span<const float> recording, std::span<const float> output, std::size_t from, std::size_t count) {
     if (std::min(recording.size(), output.size()) < from + count) {
         ADD_FAILURE() << "too little was heard";
         return 0;

@@ -24,9 +24,9 @@ private:
     std::optional<SdlSoundDevice> _device;
 };
 
-inline size_t samplesIn(double seconds) {
+inline std::size_t samplesIn(double seconds) {
     return 2 * framesIn(seconds);
 }
 
 // How many times the recording is in the output, by least squares, over a stretch of both.
-double shareOf(std::span<const float> recording, std::span<const float> output, size_t from, size_t count);
+double shareOf(std::span<const float> recording, std::span<const float> output, std::size_t from, std::size_t count);

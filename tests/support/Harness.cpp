@@ -16,6 +16,7 @@
 #include "services/Medals.h"
 #include "support/AssetFolder.h"
 #include "support/Camera.h"
+#include "widgets/PixelButton.h"
 #include "widgets/Section.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,14 @@ DisplayObject* Harness::find(std::string_view textureOrText) const {
         if (labelOf(object).find(textureOrText) != std::string_view::npos)
             topmost = &object;
     });
+    return topmost;
+}
+
+const PixelButton* Harness::buttonWith(std::string_view icon) const {
+    const PixelButton* topmost = nullptr;
+    for (const PixelButton* button : all<PixelButton>())
+        if (button->icon() && button->icon()->texture().name == "buttons/buttonicon-" + std::string(icon))
+            topmost = button;
     return topmost;
 }
 

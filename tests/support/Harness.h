@@ -5,6 +5,7 @@
 #include "support/FakePlatform.h"
 
 class Camera;
+class PixelButton;
 class Section;
 class Start;
 
@@ -16,7 +17,7 @@ class Start;
 //     Menu* menu = game.show<Menu>();
 //     game.seconds(1);
 //     game.press("buttons/buttonicon-medals");
-//     game.screenshot("/tmp/menu.png");
+//     game.screenshot("menu.png");
 class Harness {
 public:
     struct Options {
@@ -85,6 +86,8 @@ public:
     // What `press` would tap, or null.
     DisplayObject* find(std::string_view textureOrText) const;
     bool shows(std::string_view textureOrText) const { return find(textureOrText); }
+    // The topmost button with exactly this icon, such as "gear"; or null.
+    const PixelButton* buttonWith(std::string_view icon) const;
     // The visible texts that run out of their boxes.
     std::vector<std::string> overflowingTexts() const;
 

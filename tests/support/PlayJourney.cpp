@@ -5,7 +5,6 @@
 #include "minigames/Instructions.h"
 #include "minigames/travelling/CoachArcher.h"
 #include "minigames/travelling/Journey.h"
-#include "minigames/travelling/RechargeButton.h"
 #include "minigames/travelling/TravelStatus.h"
 #include "minigames/travelling/TravellingEndScreen.h"
 #include "minigames/travelling/TravellingEnemy.h"

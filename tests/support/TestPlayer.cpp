@@ -37,6 +37,13 @@ void TestPlayer::chooseWeapons(Harness& harness) const {
     EXPECT_TRUE(harness.runUntil([&] { return !screen || harness.exits() > exits; }, 2 * FADE_SECONDS));
 }
 
+void TestPlayer::enterBattle(Harness& harness, std::string_view mode) const {
+    auto* selection = harness.show<SelectWeapon>(mode);
+    chooseWeapons(harness);
+    selection->removeFromParent();
+    harness.show<Game>(mode);
+}
+
 BattleReport TestPlayer::playBattle(Harness& harness, int limitSeconds) {
     const Game* game = harness.find<Game>();
     if (!game) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 class Harness;
 
@@ -30,6 +31,8 @@ public:
 
     // Fills the slots, continues and waits for the screen to go. Does nothing unless the selection screen is showing.
     void chooseWeapons(Harness& harness) const;
+    // On a bare stage: goes through the weapon selection of the mode, and shows its battle.
+    void enterBattle(Harness& harness, std::string_view mode) const;
     // Plays the battle that is showing until its results panel begins to slide in.
     BattleReport playBattle(Harness& harness, int limitSeconds = 2400);
 

@@ -1,7 +1,5 @@
 #include "support/Trial.h"
 
-#include "battle/Game.h"
-#include "screens/SelectWeapon.h"
 #include "services/Settings.h"
 #include "support/Harness.h"
 
@@ -12,9 +10,6 @@ BattleReport Trial::play() const {
     Settings::setLevelID(level);
     TestPlayer player(skill, draws);
 
-    SelectWeapon* selection = harness.show<SelectWeapon>(mode);
-    player.chooseWeapons(harness);
-    selection->removeFromParent();
-    harness.show<Game>(mode);
+    player.enterBattle(harness, mode);
     return player.playBattle(harness);
 }

@@ -104,8 +104,12 @@ void printLevel(int level, const LevelResult& result) {
     std::printf("%5d | %4d %5.1f %5ds %3ds | %4d %5.1f %8d | %4d |", level, ordinary.wins, ordinary.meanFlagsLost(),
                 ordinary.meanLength(), ordinary.longestLull, result.sharp.wins, result.sharp.meanFlagsLost(),
                 result.flawlessSeed, result.idle.wins);
-    for (const Tally& tally : result.atWidth)
-        tally.battles > 0 ? std::printf(" %4d %5.1f |", tally.wins, tally.meanFlagsLost()) : std::printf("%13s", "|");
+    for (const Tally& tally : result.atWidth) {
+        if (tally.battles > 0)
+            std::printf(" %4d %5.1f |", tally.wins, tally.meanFlagsLost());
+        else
+            std::printf("%13s", "|");
+    }
     std::printf("%s\n", faultsOf(result).c_str());
 }
 

@@ -1,6 +1,5 @@
 // Takes the README's pictures from the real game, as the test player plays it: screenshots FOLDER
 
-#include "battle/Game.h"
 #include "battle/elements/Rock.h"
 #include "battle/enemies/Enemy.h"
 #include "data/Layout.h"
@@ -9,7 +8,6 @@
 #include "minigames/travelling/TravellingEnemy.h"
 #include "screens/Cutscene.h"
 #include "screens/Letter.h"
-#include "screens/SelectWeapon.h"
 #include "services/Settings.h"
 #include "support/Harness.h"
 #include "support/PlayJourney.h"
@@ -35,11 +33,7 @@ void battle(const std::string& path, int level) {
     Harness game;
     Settings::setLevelID(level);
     TestPlayer player;
-    SelectWeapon* selection = game.show<SelectWeapon>(Global::MODE_CAMPAIGN);
-    player.chooseWeapons(game);
-    selection->removeFromParent();
-
-    game.show<Game>(Global::MODE_CAMPAIGN);
+    player.enterBattle(game, Global::MODE_CAMPAIGN);
     keepBestMoment(game, path, [&game] {
         const std::vector<Enemy*> enemies = game.all<Enemy>();
         const auto onTheWall = std::ranges::count_if(enemies, [](const Enemy* enemy) { return enemy->y() < 300; });

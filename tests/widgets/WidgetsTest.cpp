@@ -1,10 +1,9 @@
 #include "data/EventNames.h"
-#include "services/Audio.h"
+#include "services/SoundNames.h"
 #include "support/Harness.h"
 #include "widgets/Box.h"
 #include "widgets/Controls.h"
 #include "widgets/PanelHost.h"
-#include "widgets/Question.h"
 #include "widgets/RepeatingBackground.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 namespace bake {
 namespace {
 
-Color readColor(const Line& line, std::size_t index, const Palette& palette) {
+Colour readColour(const Line& line, std::size_t index, const Palette& palette) {
     line.expectWords(index + 1);
     if (line.word(index).size() != 1)
         line.fail("expected one colour, found '" + line.word(index) + "'");
@@ -49,9 +49,9 @@ void followStep(const Line& step, Canvas& canvas, Library& library) {
                     readLook(step, 4, library));
     else if (verb == "fill")
         canvas.fill(step.integer(1), step.integer(2), step.integer(3), step.integer(4),
-                    readColor(step, 5, library.palette()));
+                    readColour(step, 5, library.palette()));
     else if (verb == "outline")
-        canvas.outline(readColor(step, 1, library.palette()));
+        canvas.outline(readColour(step, 1, library.palette()));
     else
         step.fail("unknown step '" + verb + "'");
 }
@@ -87,7 +87,7 @@ void readCopy(const Line& line, Library& library) {
     if (line.word(0) == "copyframes")
         library.defineFrameCopies(line.word(1), line.word(2), line.place, change);
     else
-        library.define(line.word(1), line.word(0) == "copypart" ? Use::PART : Use::PICTURE, line.place,
+        library.define(line.word(1), line.word(0) == "copypart" ? Use::Part : Use::Picture, line.place,
                        [line, change, &library] { return change(library.get(line.word(2), line.place)); });
 }
 
@@ -98,9 +98,9 @@ struct Block {
 };
 
 constexpr Block BLOCKS[] = {
-    {"picture", readPicture, Use::PICTURE},     {"part", readPicture, Use::PART},
-    {"frames", readFrames, Use::PICTURE},       {"partframes", readFrames, Use::PART},
-    {"compose", readComposition, Use::PICTURE}, {"composepart", readComposition, Use::PART},
+    {"picture", readPicture, Use::Picture},     {"part", readPicture, Use::Part},
+    {"frames", readFrames, Use::Picture},       {"partframes", readFrames, Use::Part},
+    {"compose", readComposition, Use::Picture}, {"composepart", readComposition, Use::Part},
 };
 
 // Reads the block that the lines open with, and returns how many of them it took.

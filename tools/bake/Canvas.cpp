@@ -12,12 +12,12 @@ int floorToInt(double value) {
 }
 
 // Each quarter of a pixel follows its two neighbours where they form a diagonal edge. `read` says what lies outside.
-Canvas doubledSmoothly(const Canvas& source, Color (Canvas::*read)(int, int) const) {
+Canvas doubledSmoothly(const Canvas& source, Colour (Canvas::*read)(int, int) const) {
     const auto at = [&](int x, int y) { return (source.*read)(x, y); };
     Canvas result(source.width() * 2, source.height() * 2);
     result.shade([&](int x, int y) {
         const int column = x / 2, row = y / 2, across = x % 2 * 2 - 1, down = y % 2 * 2 - 1;
-        const Color beside = at(column + across, row);
+        const Colour beside = at(column + across, row);
         const bool diagonal =
             beside == at(column, row + down) && beside != at(column - across, row) && beside != at(column, row - down);
         return diagonal ? beside : at(column, row);
@@ -27,13 +27,13 @@ Canvas doubledSmoothly(const Canvas& source, Color (Canvas::*read)(int, int) con
 
 } // namespace
 
-Canvas::Canvas(int width, int height, Color color) : _width(width), _height(height) {
+Canvas::Canvas(int width, int height, Colour colour) : _width(width), _height(height) {
     if (width < 0 || height < 0)
         throw std::invalid_argument("a picture's size is negative");
-    _pixels.assign(std::size_t(width) * height, color);
+    _pixels.assign(std::size_t(width) * height, colour);
 }
 
-Color Canvas::nearest(int x, int y) const {
+Colour Canvas::nearest(int x, int y) const {
     return get(std::min(std::max(x, 0), _width - 1), std::min(std::max(y, 0), _height - 1));
 }
 
@@ -41,34 +41,34 @@ bool Canvas::encloses(int x, int y) const {
     return get(x - 1, y).visible() && get(x + 1, y).visible() && get(x, y - 1).visible() && get(x, y + 1).visible();
 }
 
-void Canvas::fill(int x, int y, int width, int height, Color color) {
+void Canvas::fill(int x, int y, int width, int height, Colour colour) {
     for (int row = y; row < y + height; ++row)
         for (int column = x; column < x + width; ++column)
-            set(column, row, color);
+            set(column, row, colour);
 }
 
-void Canvas::line(int x0, int y0, int x1, int y1, Color color) {
+void Canvas::line(int x0, int y0, int x1, int y1, Colour colour) {
     const int steps = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
     for (int step = 0; step <= steps; ++step) {
         const double along = double(step) / steps;
-        set(floorToInt(x0 + (x1 - x0) * along + 0.5), floorToInt(y0 + (y1 - y0) * along + 0.5), color);
+        set(floorToInt(x0 + (x1 - x0) * along + 0.5), floorToInt(y0 + (y1 - y0) * along + 0.5), colour);
     }
 }
 
-void Canvas::disc(double centerX, double centerY, double radius, Color color) {
-    ellipse(centerX, centerY, radius, radius, color);
+void Canvas::disc(double centerX, double centerY, double radius, Colour colour) {
+    ellipse(centerX, centerY, radius, radius, colour);
 }
 
-void Canvas::ellipse(double centerX, double centerY, double radiusX, double radiusY, Color color) {
+void Canvas::ellipse(double centerX, double centerY, double radiusX, double radiusY, Colour colour) {
     for (int y = floorToInt(centerY - radiusY); y <= centerY + radiusY; ++y)
         for (int x = floorToInt(centerX - radiusX); x <= centerX + radiusX; ++x) {
             const double across = (x + 0.5 - centerX) / radiusX, down = (y + 0.5 - centerY) / radiusY;
             if (across * across + down * down <= 1)
-                set(x, y, color);
+                set(x, y, colour);
         }
 }
 
-void Canvas::polygon(const std::vector<Point>& corners, Color color) {
+void Canvas::polygon(const std::vector<Point>& corners, Colour colour) {
     for (int y = 0; y < _height; ++y) {
         const double middle = y + 0.5;
         std::vector<int> crossings;
@@ -79,11 +79,11 @@ void Canvas::polygon(const std::vector<Point>& corners, Color color) {
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-            fill(crossings[i], y, crossings[i + 1] - crossings[i], 1, color);
+            fill(crossings[i], y, crossings[i + 1] - crossings[i], 1, colour);
     }
 }
 
-void Canvas::outline(Color color, bool corners) {
+void Canvas::outline(Colour colour, bool corners) {
     const Canvas before = *this;
     const auto on = [&](int x, int y) { return before.get(x, y).visible(); };
     shade([&](int x, int y) {
@@ -91,7 +91,7 @@ void Canvas::outline(Color color, bool corners) {
             return before.get(x, y);
         const bool bySide = on(x - 1, y) || on(x + 1, y) || on(x, y - 1) || on(x, y + 1);
         const bool byCorner = on(x - 1, y - 1) || on(x + 1, y - 1) || on(x - 1, y + 1) || on(x + 1, y + 1);
-        return bySide || (corners && byCorner) ? color : CLEAR;
+        return bySide || (corners && byCorner) ? colour : CLEAR;
     });
 }
 
@@ -153,9 +153,9 @@ Canvas Canvas::withMargin(int margin) const {
     return cropped(-margin, -margin, _width + 2 * margin, _height + 2 * margin);
 }
 
-Canvas Canvas::outlined(Color color, bool corners) const {
+Canvas Canvas::outlined(Colour colour, bool corners) const {
     Canvas result = withMargin(1);
-    result.outline(color, corners);
+    result.outline(colour, corners);
     return result;
 }
 
@@ -163,9 +163,9 @@ Canvas Canvas::doubled() const {
     return doubledSmoothly(*this, &Canvas::get);
 }
 
-Canvas Canvas::silhouette(Color color) const {
+Canvas Canvas::silhouette(Colour colour) const {
     Canvas result(_width, _height);
-    result.shade([&](int x, int y) { return get(x, y).visible() ? color : CLEAR; });
+    result.shade([&](int x, int y) { return get(x, y).visible() ? colour : CLEAR; });
     return result;
 }
 

@@ -3,7 +3,7 @@
 // A picture being drawn. The origin is the top left pixel, nothing is anti-aliased, and whatever falls outside is
 // dropped. Shapes replace the pixels under them, so CLEAR erases; `blend` and `blit` lay theirs on top.
 
-#include "bake/Color.h"
+#include "bake/Colour.h"
 
 #include <numbers>
 #include <span>
@@ -21,7 +21,7 @@ struct Point {
 struct Look {
     bool flipX = false;
     bool flipY = false;
-    int turns = 0; // quarter turns, clockwise
+    int turns = 0; // Quarter turns, clockwise.
     Swap swap;
     int scale = 1;
     double opacity = 1;
@@ -30,24 +30,24 @@ struct Look {
 class Canvas {
 public:
     Canvas() = default;
-    Canvas(int width, int height, Color color = CLEAR);
+    Canvas(int width, int height, Colour colour = CLEAR);
 
     int width() const { return _width; }
     int height() const { return _height; }
-    std::span<const Color> pixels() const { return _pixels; }
+    std::span<const Colour> pixels() const { return _pixels; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
     bool operator==(const Canvas&) const = default;
 
-    Color get(int x, int y) const { return contains(x, y) ? _pixels[y * _width + x] : CLEAR; }
+    Colour get(int x, int y) const { return contains(x, y) ? _pixels[y * _width + x] : CLEAR; }
     // Outside the picture, gives the nearest pixel of its edge.
-    Color nearest(int x, int y) const;
+    Colour nearest(int x, int y) const;
     // Whether all four pixels that share a side with this one are visible.
     bool encloses(int x, int y) const;
-    void set(int x, int y, Color color) {
+    void set(int x, int y, Colour colour) {
         if (contains(x, y))
-            _pixels[y * _width + x] = color;
+            _pixels[y * _width + x] = colour;
     }
-    void blend(int x, int y, Color color) { set(x, y, color.over(get(x, y))); }
+    void blend(int x, int y, Colour colour) { set(x, y, colour.over(get(x, y))); }
     // Sets every pixel to shader(x, y).
     template <typename Shader>
     void shade(Shader shader) {
@@ -56,13 +56,13 @@ public:
                 _pixels[y * _width + x] = shader(x, y);
     }
 
-    void fill(int x, int y, int width, int height, Color color);
-    void line(int x0, int y0, int x1, int y1, Color color);
-    void disc(double centerX, double centerY, double radius, Color color);
-    void ellipse(double centerX, double centerY, double radiusX, double radiusY, Color color);
-    void polygon(const std::vector<Point>& corners, Color color);
+    void fill(int x, int y, int width, int height, Colour colour);
+    void line(int x0, int y0, int x1, int y1, Colour colour);
+    void disc(double centerX, double centerY, double radius, Colour colour);
+    void ellipse(double centerX, double centerY, double radiusX, double radiusY, Colour colour);
+    void polygon(const std::vector<Point>& corners, Colour colour);
     // Colours the clear pixels that share a side with a visible one; leave a margin for them.
-    void outline(Color color, bool corners = false);
+    void outline(Colour colour, bool corners = false);
 
     void blit(const Canvas& source, int x, int y);
     void blit(const Canvas& source, int x, int y, const Look& look) { blit(source.transformed(look), x, y); }
@@ -76,15 +76,15 @@ public:
     Canvas cropped(int x, int y, int width, int height) const;
     Canvas withMargin(int margin) const;
     // With a margin of one pixel, and the outline in it.
-    Canvas outlined(Color color, bool corners = false) const;
+    Canvas outlined(Colour colour, bool corners = false) const;
     // Twice the size, with the steps of its diagonals rounded off. Adds no new colours.
     Canvas doubled() const;
-    Canvas silhouette(Color color) const;
+    Canvas silhouette(Colour colour) const;
 
 private:
     int _width = 0;
     int _height = 0;
-    std::vector<Color> _pixels;
+    std::vector<Colour> _pixels;
 };
 
 } // namespace bake

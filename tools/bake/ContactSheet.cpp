@@ -8,9 +8,9 @@ namespace {
 
 constexpr int SHEET_WIDTH = 1400;
 constexpr int SPACING = 8;
-constexpr Color BACKGROUND = rgb(0x66748a);
-constexpr Color MOUNT = rgb(0x7686a0);
-constexpr Color HEADING = rgb(0xfff2a0);
+constexpr Colour BACKGROUND = rgb(0x66748a);
+constexpr Colour MOUNT = rgb(0x7686a0);
+constexpr Colour HEADING = rgb(0xfff2a0);
 
 // Letters are 3 x 5: one octal digit for each row.
 constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789-_/.";
@@ -19,12 +19,12 @@ constexpr int GLYPHS[] = {025755, 065656, 034443, 065556, 074647, 074644, 034553
                           055557, 055552, 055775, 055255, 055222, 071247, 075557, 026227, 061247, 061216,
                           055711, 074616, 034757, 071222, 075757, 075716, 000700, 000007, 011244, 000002};
 
-Canvas label(std::string_view text, Color color) {
+Canvas label(std::string_view text, Colour colour) {
     Canvas canvas(int(text.size()) * 4, 7);
     canvas.shade([&](int x, int y) {
         const std::size_t letter = LETTERS.find(char(std::tolower(std::uint8_t(text[x / 4]))));
         const bool inGlyph = letter != LETTERS.npos && x % 4 < 3 && y >= 1 && y <= 5;
-        return inGlyph && (GLYPHS[letter] >> ((5 - y) * 3 + 2 - x % 4) & 1) ? color : CLEAR;
+        return inGlyph && (GLYPHS[letter] >> ((5 - y) * 3 + 2 - x % 4) & 1) ? colour : CLEAR;
     });
     return canvas.transformed({.scale = 2});
 }
@@ -51,7 +51,7 @@ std::string folderOf(const std::string& name) {
 
 std::vector<std::string> chooseNames(const Library& library, const std::vector<std::string>& prefixes) {
     std::vector<std::string> chosen;
-    for (Use use : {Use::PICTURE, Use::PART})
+    for (Use use : {Use::Picture, Use::Part})
         for (const std::string& name : library.names(use))
             if (std::any_of(prefixes.begin(), prefixes.end(),
                             [&](const auto& start) { return name.starts_with(start); }))

@@ -14,10 +14,6 @@ struct Missing : Error {
         : Error(place.describe() + ": unknown picture '" + name + "'") {}
 };
 
-Place placeOf(const std::source_location& caller) {
-    return {caller.file_name(), int(caller.line())};
-}
-
 } // namespace
 
 Library::Library(const Palette& palette, std::string contentFolder)
@@ -36,10 +32,6 @@ std::vector<std::string> Library::contentFiles(const std::string& folder, std::s
     return paths;
 }
 
-const Canvas& Library::get(const std::string& name, Caller caller) {
-    return get(name, placeOf(caller));
-}
-
 const Canvas& Library::get(const std::string& name, const Place& askedAt) {
     const auto found = _entries.find(name);
     if (found == _entries.end())
@@ -54,17 +46,13 @@ const Canvas& Library::get(const std::string& name, const Place& askedAt) {
     return *entry.canvas;
 }
 
-std::vector<Canvas> Library::frames(const std::string& prefix, Caller caller) {
+std::vector<Canvas> Library::frames(const std::string& prefix, const Place& place) {
     std::vector<Canvas> result;
     for (const std::string& name : _frameNames(prefix))
-        result.push_back(get(name, caller));
+        result.push_back(get(name, place));
     if (result.empty())
-        throw Missing(placeOf(caller), prefix + "<number>");
+        throw Missing(place, prefix + "<number>");
     return result;
-}
-
-const Swap& Library::swap(const std::string& name, Caller caller) const {
-    return swap(name, placeOf(caller));
 }
 
 const Swap& Library::swap(const std::string& name, const Place& askedAt) const {
@@ -74,12 +62,12 @@ const Swap& Library::swap(const std::string& name, const Place& askedAt) const {
     return found->second;
 }
 
-void Library::add(const std::string& name, Canvas picture, Caller caller) {
-    _addPainted(name, {Use::PICTURE, placeOf(caller), {}, std::move(picture)});
+void Library::add(const std::string& name, Canvas picture, const Place& place) {
+    _addPainted(name, {Use::Picture, place, {}, std::move(picture)});
 }
 
-void Library::addPart(const std::string& name, Canvas part, Caller caller) {
-    _addPainted(name, {Use::PART, placeOf(caller), {}, std::move(part)});
+void Library::addPart(const std::string& name, Canvas part, const Place& place) {
+    _addPainted(name, {Use::Part, place, {}, std::move(part)});
 }
 
 void Library::define(const std::string& name, Use use, const Place& place, Recipe recipe) {
@@ -145,7 +133,7 @@ void Library::_copyNewFrames() {
         for (FrameCopies& copies : _frameCopies)
             for (const std::string& source : _frameNames(copies.from))
                 if (copies.copied.insert(source).second)
-                    define(copies.to + source.substr(copies.from.size()), Use::PICTURE, copies.place,
+                    define(copies.to + source.substr(copies.from.size()), Use::Picture, copies.place,
                            [this, source, change = copies.change] { return change(get(source)); });
     }
 }
@@ -166,7 +154,7 @@ void Library::_runPainters(std::vector<Painter> waiting) {
                 for (auto& [name, entry] : _entries)
                     entry.inProgress = false;
             } catch (const std::logic_error& mistake) {
-                placeOf(painter.origin).fail(mistake.what());
+                painter.origin.fail(mistake.what());
             }
             _copyNewFrames();
         }

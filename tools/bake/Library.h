@@ -8,18 +8,16 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <source_location>
 
 namespace bake {
 
 struct Painter;
 
-enum class Use { PICTURE, PART };
+enum class Use { Picture, Part };
 
 class Library {
 public:
     using Recipe = std::function<Canvas()>;
-    using Caller = std::source_location;
 
     explicit Library(const Palette& palette, std::string contentFolder = {});
     Library(const Library&) = delete;
@@ -31,17 +29,15 @@ public:
     std::vector<std::string> contentFiles(const std::string& folder, std::string_view ending) const;
 
     // A part or a picture. If another painter has yet to make it, the calling painter is stopped and run again later.
-    const Canvas& get(const std::string& name, Caller caller = Caller::current());
-    const Canvas& get(const std::string& name, const Place& askedAt);
+    const Canvas& get(const std::string& name, const Place& place = Place::ofCaller());
     // All that are named `prefix` and a number, in the numbers' order.
-    std::vector<Canvas> frames(const std::string& prefix, Caller caller = Caller::current());
+    std::vector<Canvas> frames(const std::string& prefix, const Place& place = Place::ofCaller());
     // Certain for what .art files name; another painter's work may be still to come.
     bool has(const std::string& name) const { return _entries.contains(name); }
-    const Swap& swap(const std::string& name, Caller caller = Caller::current()) const;
-    const Swap& swap(const std::string& name, const Place& askedAt) const;
+    const Swap& swap(const std::string& name, const Place& place = Place::ofCaller()) const;
 
-    void add(const std::string& name, Canvas picture, Caller caller = Caller::current());
-    void addPart(const std::string& name, Canvas part, Caller caller = Caller::current());
+    void add(const std::string& name, Canvas picture, const Place& place = Place::ofCaller());
+    void addPart(const std::string& name, Canvas part, const Place& place = Place::ofCaller());
     // A text to be written among the assets, such as a font's index "fonts/tinyfont.fnt".
     void addFile(const std::string& path, std::string text) { _files[path] = std::move(text); }
 

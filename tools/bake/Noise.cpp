@@ -24,7 +24,7 @@ bool dithered(int x, int y, double amount) {
     return amount * 16 > BAYER[y & 3][x & 3] + 0.5;
 }
 
-Color dither(std::span<const Color> ramp, int x, int y, double amount) {
+Colour dither(std::span<const Colour> ramp, int x, int y, double amount) {
     const double along = std::clamp(amount, 0.0, 1.0) * double(ramp.size() - 1);
     const int step = int(along);
     return ramp[step + dithered(x, y, along - step)];

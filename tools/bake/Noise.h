@@ -2,7 +2,7 @@
 
 // Grain for painters: dithering, random numbers and noise. All of it gives the same pictures on every machine.
 
-#include "bake/Color.h"
+#include "bake/Colour.h"
 
 #include <span>
 
@@ -11,7 +11,7 @@ namespace bake {
 // Whether this pixel is among the `amount` (0 to 1) that a 4 x 4 ordered dither covers.
 bool dithered(int x, int y, double amount);
 // The pixel of a dithered gradient through the ramp, from its first colour at 0 to its last at 1.
-Color dither(std::span<const Color> ramp, int x, int y, double amount);
+Colour dither(std::span<const Colour> ramp, int x, int y, double amount);
 
 // From 0 up to 1, unrelated from one pixel to the next.
 double hashNoise(int x, int y, unsigned seed);

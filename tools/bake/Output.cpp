@@ -34,7 +34,7 @@ void writeAssets(Library& library, const Table& pageRules, const std::string& fo
 
     // The battle's page is written even when empty, for its white block.
     std::map<std::string, std::vector<NamedPicture>> groups{{"battle", {}}};
-    for (const std::string& name : library.names(Use::PICTURE)) {
+    for (const std::string& name : library.names(Use::Picture)) {
         const NamedPicture picture{name, &library.get(name)};
         if (name.starts_with("launch/") || name.starts_with("fonts/"))
             writePng(*picture.canvas, folder + "/" + name + ".png");

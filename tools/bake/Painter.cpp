@@ -12,15 +12,14 @@ std::vector<Painter>& registry() {
 
 } // namespace
 
-RegisterPainter::RegisterPainter(void (*paint)(Library&), std::source_location origin) {
+RegisterPainter::RegisterPainter(void (*paint)(Library&), const Place& origin) {
     registry().push_back({paint, origin});
 }
 
 std::vector<Painter> registeredPainters() {
     std::vector<Painter> painters = registry();
-    std::stable_sort(painters.begin(), painters.end(), [](const Painter& a, const Painter& b) {
-        return std::string_view(a.origin.file_name()) < b.origin.file_name();
-    });
+    std::stable_sort(painters.begin(), painters.end(),
+                     [](const Painter& a, const Painter& b) { return a.origin.file < b.origin.file; });
     return painters;
 }
 

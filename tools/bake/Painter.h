@@ -12,11 +12,11 @@ namespace bake {
 struct Painter {
     // May be run more than once (see Library::get), so it keeps no state between runs.
     void (*paint)(Library&);
-    std::source_location origin;
+    Place origin;
 };
 
 struct RegisterPainter {
-    explicit RegisterPainter(void (*paint)(Library&), std::source_location origin = std::source_location::current());
+    explicit RegisterPainter(void (*paint)(Library&), const Place& origin = Place::ofCaller());
 };
 
 // In the order of their files' names, whatever the linker's was.

@@ -3,37 +3,37 @@
 namespace bake {
 namespace {
 
-std::string unknownColor(char symbol) {
+std::string unknownColour(char symbol) {
     return std::string("unknown colour '") + symbol + "'";
 }
 
 } // namespace
 
 Palette::Palette(const Table& table) {
-    _colors['.'] = CLEAR;
+    _colours['.'] = CLEAR;
     for (const Line& line : table) {
         const std::string& hex = line.word(1);
         if (line.word(0).size() != 1 || hex.size() != 6 || hex.find_first_not_of("0123456789abcdef") != hex.npos)
             line.fail("expected a symbol and six hexadecimal digits");
-        auto& color = _colors[std::uint8_t(line.word(0)[0])];
-        if (color)
+        auto& colour = _colours[std::uint8_t(line.word(0)[0])];
+        if (colour)
             line.fail("the symbol '" + line.word(0) + "' is taken");
-        color = rgb(std::stoul(hex, nullptr, 16));
+        colour = rgb(std::stoul(hex, nullptr, 16));
     }
 }
 
-Color Palette::operator[](char symbol) const {
-    const auto& color = _colors[std::uint8_t(symbol)];
-    if (!color)
-        throw std::invalid_argument(unknownColor(symbol));
-    return *color;
+Colour Palette::operator[](char symbol) const {
+    const auto& colour = _colours[std::uint8_t(symbol)];
+    if (!colour)
+        throw std::invalid_argument(unknownColour(symbol));
+    return *colour;
 }
 
-std::vector<Color> Palette::ramp(std::string_view symbols) const {
-    std::vector<Color> colors;
+std::vector<Colour> Palette::ramp(std::string_view symbols) const {
+    std::vector<Colour> colours;
     for (char symbol : symbols)
-        colors.push_back((*this)[symbol]);
-    return colors;
+        colours.push_back((*this)[symbol]);
+    return colours;
 }
 
 Swap Palette::swap(std::string_view from, std::string_view to) const {
@@ -45,11 +45,11 @@ Swap Palette::swap(std::string_view from, std::string_view to) const {
     return result;
 }
 
-Color Palette::read(char symbol, const Line& line) const {
-    const auto& color = _colors[std::uint8_t(symbol)];
-    if (!color)
-        line.fail(unknownColor(symbol));
-    return *color;
+Colour Palette::read(char symbol, const Line& line) const {
+    const auto& colour = _colours[std::uint8_t(symbol)];
+    if (!colour)
+        line.fail(unknownColour(symbol));
+    return *colour;
 }
 
 std::vector<Canvas> Palette::readGrids(Lines rows) const {

@@ -39,12 +39,12 @@ std::string deflated(const std::string& raw) {
 } // namespace
 
 std::string encodePng(const Canvas& canvas) {
-    static_assert(sizeof(Color) == 4);
+    static_assert(sizeof(Colour) == 4);
     std::string rows;
     for (int y = 0; y < canvas.height(); ++y) {
         rows += UNFILTERED;
         rows.append(reinterpret_cast<const char*>(canvas.pixels().data() + y * canvas.width()),
-                    canvas.width() * sizeof(Color));
+                    canvas.width() * sizeof(Colour));
     }
     return SIGNATURE + chunk("IHDR", bigEndian(canvas.width()) + bigEndian(canvas.height()) + PIXEL_FORMAT) +
            chunk("IDAT", deflated(rows)) + chunk("IEND", "");

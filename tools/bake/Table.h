@@ -20,6 +20,9 @@ struct Place {
     std::string file;
     int line = 0;
 
+    // As a default argument, the line of code that makes the call.
+    static Place ofCaller(const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return {file, line}; }
+
     std::string describe() const;
     [[noreturn]] void fail(const std::string& message) const;
 };

@@ -38,7 +38,7 @@ const std::string& valueOf(const Options& options, const std::string& option) {
 
 void writeGroupSheets(Library& library, const std::string& folder, int scale) {
     std::map<std::string, std::vector<std::string>> groups;
-    for (const std::string& name : library.names(Use::PICTURE)) {
+    for (const std::string& name : library.names(Use::Picture)) {
         const std::size_t slash = name.find('/');
         groups[slash == name.npos ? "ungrouped" : name.substr(0, slash)].push_back(name);
     }

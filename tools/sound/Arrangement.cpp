@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t MOST_PLAYERS = 7;
+constexpr std::size_t MOST_PLAYERS = 7;
 constexpr int DRUM_CHANNEL = 10;
 constexpr int RING_OUT_BARS = 3;
 constexpr int REVERB_SEND = 60;
@@ -30,7 +30,7 @@ std::string spell(int pitch) {
 }
 
 // A staff alternates between two channels, so that one pass rings on undisturbed as the next changes instruments.
-int channelOf(size_t staff, size_t pass) {
+int channelOf(std::size_t staff, std::size_t pass) {
     const int channel = static_cast<int>(1 + staff + pass % 2 * MOST_PLAYERS);
     return channel < DRUM_CHANNEL ? channel : channel + 1;
 }
@@ -43,15 +43,15 @@ public:
     std::string write() {
         _abc << "X:1\nT:Full score\nM:" << _score.beats << '/' << _score.beatUnit << "\nL:1/" << TICKS_PER_WHOLE_NOTE
              << "\nQ:1/4=" << _score.quartersPerMinute << "\nK:C\n";
-        size_t staves = 0;
+        std::size_t staves = 0;
         for (const Pass& pass : _score.passes) {
             staves = std::max(staves, pass.players.size());
             if (pass.players.size() > MOST_PLAYERS)
                 _source.fault(pass.line, "too many players");
         }
-        for (size_t staff = 0; staff < staves; ++staff) {
+        for (std::size_t staff = 0; staff < staves; ++staff) {
             _abc << "V:" << staff + 1 << '\n';
-            for (size_t i = 0; i < _score.passes.size(); ++i) {
+            for (std::size_t i = 0; i < _score.passes.size(); ++i) {
                 const Pass& pass = _score.passes[i];
                 if (staff < pass.players.size())
                     _writePlayer(pass, pass.players[staff], channelOf(staff, i));

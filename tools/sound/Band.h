@@ -8,11 +8,11 @@ class Source;
 
 // Pitches are MIDI note numbers: 60 is middle C.
 struct Instrument {
-    int program = 0; // General MIDI, from 0
+    int program = 0; // General MIDI, from 0.
     int lowest = 0;
     int highest = 0;
-    int volume = 0; // 0 to 127
-    int pan = 0;    // 0 left, 127 right
+    int volume = 0; // 0 to 127.
+    int pan = 0;    // 0 left, 127 right.
 };
 
 // The castle's players, and the figures with which they accompany a tune. A figure is one string of steps a bar.

@@ -14,23 +14,22 @@ constexpr double CEILING = 0.82;
 
 void roundOffPeaks(Samples& samples) {
     constexpr double ROOM = CEILING - KNEE;
-    for (float& sample : samples) {
+    for (float& sample : samples)
         if (std::abs(sample) > KNEE)
             sample = std::copysign(KNEE + ROOM * std::tanh((std::abs(sample) - KNEE) / ROOM), sample);
-    }
 }
 
 } // namespace
 
 Samples master(Samples performance, double seconds, bool loops) {
-    const size_t length = framesIn(seconds) * STEREO;
+    const std::size_t length = framesIn(seconds) * STEREO;
     if (performance.size() < length || peakOf(performance) == 0)
         return {};
     amplify(performance,
             fromDecibels(LOUDNESS_DB) / rmsOf(std::span<const float>(asHeard(performance, STEREO)).first(length)));
     trimTail(performance, STEREO, fromDecibels(INAUDIBLE_DB));
     if (loops) {
-        for (size_t i = length; i < performance.size(); ++i)
+        for (std::size_t i = length; i < performance.size(); ++i)
             performance[i % length] += performance[i];
         performance.resize(length);
     }

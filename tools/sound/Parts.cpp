@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int MINOR_THIRD = 3;
-constexpr int LOWEST_CHORD_NOTE = 53; // close chords turn to mud below this F
+constexpr int LOWEST_CHORD_NOTE = 53; // Close chords turn to mud below this F.
 
 // General MIDI's percussion keys.
 const std::map<char, int> DRUMS{{'B', 36}, {'S', 38}, {'L', 41}, {'M', 45}, {'H', 48},
@@ -14,10 +14,9 @@ const std::map<char, int> DRUMS{{'B', 36}, {'S', 38}, {'L', 41}, {'M', 45}, {'H'
 // Every chord is voiced upward from the same note, so that each of its voices moves as little as it can.
 std::vector<int> closeVoicing(const Chord& chord, const Instrument& instrument) {
     std::vector<int> pitches;
-    for (int pitch = std::max(instrument.lowest, LOWEST_CHORD_NOTE); pitches.size() < 4; ++pitch) {
+    for (int pitch = std::max(instrument.lowest, LOWEST_CHORD_NOTE); pitches.size() < 4; ++pitch)
         if (chord.holds(pitch))
             pitches.push_back(pitch);
-    }
     return pitches;
 }
 

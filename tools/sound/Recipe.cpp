@@ -6,7 +6,7 @@
 namespace {
 
 constexpr double MILLISECOND = 0.001;
-constexpr size_t LAYER_COLUMNS = 5;
+constexpr std::size_t LAYER_COLUMNS = 5;
 
 std::vector<double> numbers(Source& source, int line, const std::string& list) {
     std::vector<double> values;
@@ -16,7 +16,9 @@ std::vector<double> numbers(Source& source, int line, const std::string& list) {
 }
 
 bool applyOption(Layer& layer, const std::string& name, const std::vector<double>& values) {
-    const auto is = [&](std::string_view option, size_t count) { return name == option && values.size() == count; };
+    const auto is = [&](std::string_view option, std::size_t count) {
+        return name == option && values.size() == count;
+    };
     if (is("attack", 1)) {
         layer.attack = values[0] * MILLISECOND;
     } else if (is("decay", 1)) {
@@ -58,7 +60,7 @@ Layer readLayer(Source& source, const Source::Line& line) {
                 .gain = source.number(line.number, words[4])};
     if (layer.start < 0 || layer.length <= layer.attack || layer.pitches.empty())
         source.fault(line.number, "a layer needs a start, a length and a pitch");
-    for (size_t i = LAYER_COLUMNS; i < words.size(); ++i) {
+    for (std::size_t i = LAYER_COLUMNS; i < words.size(); ++i) {
         const auto option = split(words[i], '=');
         if (option.size() != 2 || !applyOption(layer, option[0], numbers(source, line.number, option[1])))
             source.fault(line.number, "unknown option '" + words[i] + "'");
@@ -75,7 +77,7 @@ Recipe readRecipe(Source& source) {
         return {};
     }
     Recipe recipe{lines[0].words[0], source.number(1, lines[0].words[1]), source.number(1, lines[0].words[2])};
-    for (size_t i = 1; i < lines.size(); ++i)
+    for (std::size_t i = 1; i < lines.size(); ++i)
         recipe.layers.push_back(readLayer(source, lines[i]));
     return recipe;
 }

@@ -32,7 +32,7 @@ struct Layer {
 
 struct Recipe {
     std::string name;
-    double loudness = 0; // dB
+    double loudness = 0; // dB.
     double room = 0;
     std::vector<Layer> layers;
 };

@@ -12,8 +12,8 @@ constexpr double END_FADE_SECONDS = 0.015;
 
 } // namespace
 
-size_t framesIn(double seconds) {
-    return static_cast<size_t>(std::lround(seconds * SAMPLE_RATE));
+std::size_t framesIn(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
 }
 
 double fromDecibels(double decibels) {
@@ -41,7 +41,7 @@ void amplify(Samples& samples, double gain) {
 
 Samples asHeard(Samples samples, int channels) {
     std::vector<double> bass(channels);
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         double& low = bass[i % channels];
         low += (samples[i] - low) * 2 * std::numbers::pi * DEEP_BASS_HZ / SAMPLE_RATE;
         samples[i] -= low;
@@ -50,12 +50,12 @@ Samples asHeard(Samples samples, int channels) {
 }
 
 void trimTail(Samples& samples, int channels, double floor) {
-    size_t frames = samples.size() / channels;
-    while (frames > 0 && peakOf({&samples[(frames - 1) * channels], static_cast<size_t>(channels)}) < floor)
+    std::size_t frames = samples.size() / channels;
+    while (frames > 0 && peakOf({&samples[(frames - 1) * channels], static_cast<std::size_t>(channels)}) < floor)
         --frames;
     samples.resize(frames * channels);
-    const size_t fade = std::min(samples.size(), framesIn(END_FADE_SECONDS) * channels);
-    for (size_t i = 0; i < fade; ++i)
+    const std::size_t fade = std::min(samples.size(), framesIn(END_FADE_SECONDS) * channels);
+    for (std::size_t i = 0; i < fade; ++i)
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
 }
 

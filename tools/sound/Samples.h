@@ -9,7 +9,7 @@ using Samples = std::vector<float>;
 
 inline constexpr int SAMPLE_RATE = 44100;
 
-size_t framesIn(double seconds);
+std::size_t framesIn(double seconds);
 double fromDecibels(double decibels);
 double peakOf(std::span<const float> samples);
 double rmsOf(std::span<const float> samples);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int EIGHTH = TICKS_PER_WHOLE_NOTE / 8;
 constexpr int MIDDLE_C = 60;
-constexpr std::string_view LETTERS = "C D EF G A B"; // each at its semitone
+constexpr std::string_view LETTERS = "C D EF G A B"; // Each at its semitone.
 constexpr std::string_view CIRCLE_OF_FIFTHS = "FCGDAEB";
 
 const std::map<std::string, int> SHARPS_OF_MODE{{"", 0}, {"Mix", -1}, {"Dor", -2}, {"m", -3}, {"Phr", -4}};
@@ -69,7 +69,7 @@ private:
         Pass pass{.strain = words[1].substr(0, 1), .line = _line};
         if (words[1].size() > 1)
             pass.transposition = static_cast<int>(_source.number(_line, words[1].substr(1)));
-        for (size_t i = 2; i < words.size(); ++i) {
+        for (std::size_t i = 2; i < words.size(); ++i) {
             const auto names = split(words[i], ':');
             if (names.size() != 2)
                 return _fault("'" + words[i] + "' is not instrument:part");
@@ -190,8 +190,8 @@ private:
     Source& _source;
     Score _score;
     int _line = 0;
-    int _sharps = 0;                  // of the key; flats count below zero
-    std::map<char, int> _accidentals; // by letter, to the end of the bar
+    int _sharps = 0;                  // Of the key; flats count below zero.
+    std::map<char, int> _accidentals; // By letter, to the end of the bar.
     std::string _strain = "A";
     std::string _voice = "tune";
 };
@@ -199,7 +199,7 @@ private:
 // A note struck on a strong beat belongs to the chord, or leans on a neighbour that does and follows it.
 void checkHarmony(const Score& score, const Strain& strain, const Voice& voice, Source& source) {
     const int strongBeat = score.barLength() / (score.beats == 4 || score.beats == 6 ? 2 : 1);
-    for (size_t i = 0; i < voice.size(); ++i) {
+    for (std::size_t i = 0; i < voice.size(); ++i) {
         const Note& note = voice[i];
         const Chord& chord = strain.chordAt(note.start);
         if (note.pitches.empty() || note.start % strongBeat != 0 || chord.holds(note.pitches[0]))
@@ -246,10 +246,9 @@ Score readScore(Source& source) {
         return score;
     for (auto& [name, strain] : score.strains)
         checkStrain(score, strain, source);
-    for (const Pass& pass : score.passes) {
+    for (const Pass& pass : score.passes)
         if (!score.strains.contains(pass.strain))
             source.fault(pass.line, "unknown strain '" + pass.strain + "'");
-    }
     if (score.passes.empty())
         source.fault(1, "nothing is played");
     return score;

@@ -15,21 +15,21 @@ inline constexpr int OCTAVE = 12;
 struct Note {
     int start = 0;
     int length = 0;
-    std::vector<int> pitches; // none for a rest
+    std::vector<int> pitches; // None for a rest.
     int line = 0;
 };
 using Voice = std::vector<Note>;
 
 struct Chord {
-    int root = 0;               // semitones above C
-    std::vector<int> intervals; // semitones above the root: itself, third, fifth and perhaps seventh
+    int root = 0;               // Semitones above C.
+    std::vector<int> intervals; // Semitones above the root: itself, third, fifth and perhaps seventh.
 
     bool holds(int pitch) const;
 };
 
 struct Strain {
     std::map<std::string, Voice> voices;
-    std::map<int, Chord> chords; // by the tick at which each begins
+    std::map<int, Chord> chords; // By the tick at which each begins.
     int length = 0;
     int line = 0;
 
@@ -43,7 +43,7 @@ struct Pass {
     };
 
     std::string strain;
-    int transposition = 0; // semitones
+    int transposition = 0; // Semitones.
     std::vector<Player> players;
     int line = 0;
 };

@@ -39,9 +39,8 @@ double Source::number(int line, const std::string& word) {
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     std::istringstream stream{std::string(text)};
-    for (std::string piece; std::getline(stream, piece, separator);) {
+    for (std::string piece; std::getline(stream, piece, separator);)
         if (!piece.empty())
             pieces.push_back(piece);
-    }
     return pieces;
 }

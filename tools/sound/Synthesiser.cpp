@@ -11,7 +11,7 @@ namespace {
 constexpr double CEILING = 0.75;
 constexpr double INAUDIBLE_DB = -60;
 constexpr double LOUDNESS_WINDOW_SECONDS = 0.05;
-constexpr double RELEASE_SHARE = 0.2; // of a strike, over which it is brought down to nothing
+constexpr double RELEASE_SHARE = 0.2; // Of a strike, over which it is brought down to nothing.
 
 // The courtyard: a few echoes that feed back, duller each time round.
 constexpr double ECHO_SECONDS[]{0.0297, 0.0371, 0.0411, 0.0437, 0.0533};
@@ -25,8 +25,8 @@ double wave(double rate, double time) {
 
 double glide(const std::vector<double>& pitches, double progress) {
     const double place = progress * (pitches.size() - 1);
-    const size_t from = static_cast<size_t>(place);
-    const size_t to = std::min(from + 1, pitches.size() - 1);
+    const std::size_t from = static_cast<std::size_t>(place);
+    const std::size_t to = std::min(from + 1, pitches.size() - 1);
     return pitches[from] * std::pow(pitches[to] / pitches[from], place - from);
 }
 
@@ -38,12 +38,12 @@ double envelope(const Layer& layer, double time) {
 }
 
 void strike(Samples& mix, const Layer& layer, double start, double pitchRatio, double gain, std::mt19937& random) {
-    const size_t first = framesIn(start);
-    const size_t length = framesIn(layer.length);
+    const std::size_t first = framesIn(start);
+    const std::size_t length = framesIn(layer.length);
     mix.resize(std::max(mix.size(), first + length));
     Timbre timbre(layer.timbre, layer.q, random);
     Resonator muffle;
-    for (size_t i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
         const double time = static_cast<double>(i) / SAMPLE_RATE;
         const double progress = static_cast<double>(i) / length;
         const double vibrato = 1 + layer.vibratoDepth * wave(layer.vibratoRate, time);
@@ -72,7 +72,7 @@ void addRoom(Samples& mix, double room) {
     for (const double seconds : ECHO_SECONDS) {
         Samples delay(framesIn(seconds));
         double dulled = 0;
-        for (size_t i = 0; i < mix.size(); ++i) {
+        for (std::size_t i = 0; i < mix.size(); ++i) {
             float& slot = delay[i % delay.size()];
             dulled += (slot - dulled) * ECHO_BRIGHTNESS;
             mix[i] += dulled * room / std::size(ECHO_SECONDS);
@@ -83,9 +83,9 @@ void addRoom(Samples& mix, double room) {
 
 double loudestMoment(const Samples& mix) {
     const Samples heard = asHeard(mix, 1);
-    const size_t window = framesIn(LOUDNESS_WINDOW_SECONDS);
+    const std::size_t window = framesIn(LOUDNESS_WINDOW_SECONDS);
     double loudest = 0;
-    for (size_t i = 0; i + window <= heard.size(); i += window / 4)
+    for (std::size_t i = 0; i + window <= heard.size(); i += window / 4)
         loudest = std::max(loudest, rmsOf({&heard[i], window}));
     return loudest;
 }

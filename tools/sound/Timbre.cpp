@@ -58,32 +58,31 @@ bool Timbre::exists(const std::string& name) {
 Timbre::Timbre(const std::string& name, double q, std::mt19937& random)
     : _partials(PARTIALS.at(name)), _q(q), _random(random) {
     if (name == "hiss")
-        _kind = Kind::HISS;
+        _kind = Kind::Hiss;
     else if (name == "rumble")
-        _kind = Kind::RUMBLE;
+        _kind = Kind::Rumble;
     else if (name == "throat")
-        _kind = Kind::THROAT;
+        _kind = Kind::Throat;
 }
 
 double Timbre::next(double hz, double progress) {
     _phase += 2 * std::numbers::pi * hz / SAMPLE_RATE;
-    if (_kind == Kind::PARTIALS)
+    if (_kind == Kind::Partials)
         return _sumPartials(hz, progress);
-    if (_kind == Kind::THROAT) {
+    if (_kind == Kind::Throat) {
         const double buzz = _sumPartials(hz, progress);
         return 3 * (_first.filter(buzz, VOWEL_HZ[0], VOWEL_Q).band + _second.filter(buzz, VOWEL_HZ[1], VOWEL_Q).band);
     }
     // A narrow filter lets less noise through; this makes every band about as loud as a sine.
     const double noise = randomSigned(_random) * std::sqrt(SAMPLE_RATE / (4 * hz));
     const Resonator::Output filtered = _first.filter(noise, hz, _q);
-    return _kind == Kind::RUMBLE ? filtered.low : _second.filter(filtered.band, hz, _q).band * std::sqrt(2 * _q);
+    return _kind == Kind::Rumble ? filtered.low : _second.filter(filtered.band, hz, _q).band * std::sqrt(2 * _q);
 }
 
 double Timbre::_sumPartials(double hz, double progress) const {
     double sum = 0;
-    for (const Partial& partial : _partials) {
+    for (const Partial& partial : _partials)
         if (partial.ratio * hz < HIGHEST_HZ)
             sum += partial.gain * std::exp(-partial.decay * progress) * std::sin(partial.ratio * _phase);
-    }
     return sum;
 }

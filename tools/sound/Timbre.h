@@ -28,7 +28,7 @@ public:
     struct Partial {
         double ratio;
         double gain;
-        double decay; // how much faster than the whole strike it dies away
+        double decay; // How much faster than the whole strike it dies away.
     };
 
     static bool exists(const std::string& name);
@@ -39,11 +39,11 @@ public:
     double next(double hz, double progress);
 
 private:
-    enum class Kind { PARTIALS, HISS, RUMBLE, THROAT };
+    enum class Kind { Partials, Hiss, Rumble, Throat };
 
     double _sumPartials(double hz, double progress) const;
 
-    Kind _kind = Kind::PARTIALS;
+    Kind _kind = Kind::Partials;
     std::vector<Partial> _partials;
     double _q;
     std::mt19937& _random;

@@ -3,12 +3,9 @@
 #include "data/Events.h"
 #include "data/InitData.h"
 #include "engine/core/Numbers.h"
-#include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
 #include "services/Audio.h"
 #include "widgets/AimDots.h"
-
-#include <numbers>
 
 namespace {
 

@@ -12,12 +12,11 @@ public:
 
     void updateArcher(double multiplier, bool blessed) { _update(multiplier, blessed); }
 
-protected:
+private:
     void _init() override;
     void _onTouch(const Touch& touch) override;
     void _letGo() override;
 
-private:
     static constexpr int RESTING_FRAME = FIRE_FRAMES - 1;
 
     double _pullAngle(const Touch& touch) const;

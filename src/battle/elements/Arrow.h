@@ -19,10 +19,9 @@ public:
     void storeCurrPos() { _lastPoint = position(); }
     void rotateArrow();
 
-protected:
+private:
     void _init() override;
 
-private:
     bool _friendly;
     int _strength;
     std::string _source;

@@ -56,7 +56,7 @@ void Background::_addSky() {
 void Background::_addTiles(const std::string& textureName, int y) {
     const int count = tilesToCover(Global::stageW(), textureName);
     for (int i = 0; i < count; ++i) {
-        Image* tile = add<Image>(textureName);
+        auto* tile = add<Image>(textureName);
         tile->setPosition(i * tile->width(), y);
     }
 }
@@ -67,7 +67,7 @@ void Background::_addSilhouettes(std::string_view depth, Colour tint, int pieces
         const std::string prefix = FOLDER + std::string(depth) + "-" + _castleType + (left ? "-left" : "-right");
         double edge = left ? landWidth() : Global::stageW() - landWidth();
         for (int i = 0; i < pieces; ++i) {
-            Image* piece = add<Image>(prefix + (i == 0 ? "-main" : "-repeat"));
+            auto* piece = add<Image>(prefix + (i == 0 ? "-main" : "-repeat"));
             const double nextEdge = left ? edge - piece->width() : edge + piece->width();
             piece->setPosition(std::min(edge, nextEdge), Global::FLOOR_Y - piece->height());
             piece->setColour(tint);

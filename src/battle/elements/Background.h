@@ -12,10 +12,8 @@ public:
 
     void updateBackground();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _addSky();
     void _addTiles(const std::string& textureName, int y);
     void _addSilhouettes(std::string_view depth, Colour tint, int pieces);

@@ -19,7 +19,7 @@ CastleWall::CastleWall(std::string_view imageName, double brightness, Colour hig
 
 void CastleWall::_init() {
     // A change of brightness costs a draw call, so all the stone comes before all the highlights.
-    Sprite* stone = add<Sprite>();
+    auto* stone = add<Sprite>();
     stone->setBrightness(_stoneBrightness);
 
     const std::string firstTile = _imageName + "1";
@@ -28,7 +28,7 @@ void CastleWall::_init() {
     for (int i = 0; i < count; ++i) {
         const std::string name = _imageName + std::to_string(i % TILE_VARIANTS + 1);
         stone->add<Image>(name)->setX(i * pitch);
-        Image* highlights = add<Image>(name + "-highlights");
+        auto* highlights = add<Image>(name + "-highlights");
         highlights->setX(i * pitch);
         highlights->setColour(_highlightColour);
     }

@@ -8,10 +8,9 @@ public:
     // `imageName` is what the names of the tiles begin with.
     CastleWall(std::string_view imageName, double brightness, Colour highlightColour);
 
-protected:
+private:
     void _init() override;
 
-private:
     std::string _imageName;
     double _stoneBrightness;
     Colour _highlightColour;

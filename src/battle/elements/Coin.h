@@ -13,10 +13,9 @@ public:
     const std::string& coinType() const { return _type; }
     void updateCoin();
 
-protected:
+private:
     void _init() override;
 
-private:
     std::string _type;
     Clip* _clip = nullptr;
 };

@@ -10,11 +10,10 @@ public:
 
     void updateCrossbow(double multiplier, bool blessed) { _update(multiplier, blessed); }
 
-protected:
+private:
     void _init() override;
     void _onTouch(const Touch& touch) override;
 
-private:
     int _id;
     std::string _castleType;
 };

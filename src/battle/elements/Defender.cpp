@@ -14,7 +14,7 @@ constexpr int BROKEN_LIFE = 1;
 constexpr Colour BAR_BACKGROUND = 0x005500;
 
 Clip* addStillClip(Sprite& figure, const std::string& prefix, int frames) {
-    Clip* clip = figure.add<Clip>(prefix, 1, frames, CLIP_FPS);
+    auto* clip = figure.add<Clip>(prefix, 1, frames, CLIP_FPS);
     clip->setLoop(false);
     clip->stop();
     return clip;

@@ -14,10 +14,9 @@ public:
     bool isPhysicsControlled() const { return _flyingUp; }
     void updateElectricBall();
 
-protected:
+private:
     void _init() override;
 
-private:
     Point _currPoint;
     double _targetX;
     // In pixels a frame.

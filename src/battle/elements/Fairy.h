@@ -12,10 +12,8 @@ public:
     bool readyForRemoval() const { return _readyForRemoval; }
     void updateFairy();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _triggerNextPoint();
     void _moveToTargetPoint();
 

@@ -19,10 +19,8 @@ public:
     void tagForRemoval() { _readyForRemoval = true; }
     void updateFlag(bool blessed);
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     Clip* _addClip(std::string_view prefix);
     void _setTorn(bool torn);
 

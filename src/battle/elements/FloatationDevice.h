@@ -19,10 +19,9 @@ public:
 
     void updateFloatationDevice();
 
-protected:
+private:
     void _init() override;
 
-private:
     std::string _type;
     std::string _particleType;
     Clip* _clip = nullptr;

@@ -9,6 +9,6 @@ public:
 
     void updateGem() { _age(); }
 
-protected:
+private:
     void _init() override;
 };

@@ -2,7 +2,6 @@
 
 #include "data/Draws.h"
 #include "data/Layout.h"
-#include "data/Maths.h"
 #include "data/Skies.h"
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"

@@ -13,10 +13,8 @@ public:
 
     void twinkle();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     std::vector<Quad*> _addStars(int spacing, Colour colour, Point moon);
     int _nextStarHeight();
 

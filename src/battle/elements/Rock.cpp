@@ -4,6 +4,7 @@
 #include "data/EventNames.h"
 #include "data/Maths.h"
 #include "data/Tuning.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "widgets/Builders.h"
@@ -26,7 +27,7 @@ int Rock::halfHeight() const {
 }
 
 bool Rock::meetsForTheFirstTime(int enemyID) {
-    if (std::ranges::count(_enemiesMet, enemyID) > 0)
+    if (contains(_enemiesMet, enemyID))
         return false;
     _enemiesMet.push_back(enemyID);
     return true;

@@ -54,10 +54,8 @@ public:
     // May send EVENT_BOMB_EXPLODE, EVENT_REPEATSPAWN_ROCK or EVENT_REPEATSPAWN_ARROWS.
     void updateRock();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _burnFuse();
     void _runRepeatSpawn();
 

@@ -1,7 +1,6 @@
 #include "battle/elements/ScoreMultiplier.h"
 
 #include "data/Draws.h"
-#include "data/Maths.h"
 #include "data/ScreenWords.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/TextField.h"

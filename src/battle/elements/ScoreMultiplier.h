@@ -13,10 +13,8 @@ public:
     bool isActive() const;
     void updateSM();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _pickColour();
 
     int _multiplier;

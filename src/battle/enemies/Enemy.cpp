@@ -9,8 +9,6 @@
 #include "engine/core/Trace.h"
 #include "services/Audio.h"
 
-using namespace Global;
-
 namespace {
 constexpr int SPAWN_MARGIN = 20;       // Beyond the edge of the stage.
 constexpr IntPair BURN_TIME{300, 400}; // In hundredths of a second.
@@ -19,24 +17,24 @@ constexpr int SPELL_FRAME = 10; // The spell leaves the staff this far into a ca
 } // namespace
 
 Enemy::Enemy(std::string_view type, std::string_view startSide, int id, bool triggeredByScript)
-    : _id(id), _startSide(startSide), _birthRow(enemy(type)), _brain(*this), _look(*this, _birthRow),
+    : _id(id), _startSide(startSide), _birthRow(Global::enemy(type)), _brain(*this), _look(*this, _birthRow),
       _bow(*this, _birthRow), _floatationDeviceLife(_birthRow.floatationDeviceLife) {
     _setType(type);
-    if (triggeredByScript && type == ENEMYTYPE_TREASURE)
+    if (triggeredByScript && type == Global::ENEMYTYPE_TREASURE)
         _gems = 0;
 }
 
 void Enemy::_init() {
     setTouchable(false);
     _look.build();
-    _currPoint =
-        Point{_startSide == SIDE_L ? -_look.body().width() - SPAWN_MARGIN : stageW() + SPAWN_MARGIN, floorYPos()};
+    _currPoint = {_startSide == Global::SIDE_L ? -_look.body().width() - SPAWN_MARGIN : Global::stageW() + SPAWN_MARGIN,
+                  floorYPos()};
     _nextPoint = _currPoint;
 }
 
 void Enemy::_setType(std::string_view type) {
     _type = type;
-    _row = &enemy(type);
+    _row = &Global::enemy(type);
     _health = _row->health;
     _gems = _row->gems;
 }
@@ -67,7 +65,7 @@ void Enemy::_updateTimers() {
 }
 
 int Enemy::telegraphFrames() const {
-    return toInt(STAGE_FPS * _row->telegraphTime);
+    return toInt(Global::STAGE_FPS * _row->telegraphTime);
 }
 
 void Enemy::setYToFloor() {
@@ -80,19 +78,19 @@ double Enemy::movementSpeed() const {
 }
 
 void Enemy::changeToNormal() {
-    if (currState() == STATE_NORMAL)
+    if (currState() == Global::STATE_NORMAL)
         return;
     _changedToNormal = true;
     changeToHelmet();
 }
 
 void Enemy::changeToHelmet() {
-    if (currState() != STATE_NORMAL)
+    if (currState() != Global::STATE_NORMAL)
         _brain.changeState(std::make_shared<StateNormal>(*this));
 }
 
 void Enemy::changeToArcher() {
-    if (currState() == STATE_ARCHER)
+    if (currState() == Global::STATE_ARCHER)
         return;
     _bow.removeBowAnim();
     _changedToArcher = true;
@@ -121,19 +119,19 @@ bool Enemy::isPastPhase1() const {
 
 void Enemy::stun(int seconds) {
     // The King is the one flyer that can be stunned, once his dome is gone. He hangs where he is.
-    if (_type == ENEMY_BOSSTYPE_KING) {
+    if (_type == Global::ENEMY_BOSSTYPE_KING) {
         if (_isDead || !isPastPhase1())
             return;
         seconds = _row->boss.stunTime;
     } else {
         if (_resistsEffects() || _birthRow.stunProof)
             return;
-        if (isBoss() && seconds == DEFAULT_STUN_TIME)
+        if (isBoss() && seconds == Global::DEFAULT_STUN_TIME)
             seconds = _row->boss.stunTime;
         _isPhysicsControlled = true;
     }
     _isStunned = true;
-    _stunTimer += seconds * STAGE_FPS;
+    _stunTimer += seconds * Global::STAGE_FPS;
     _bow.removeBowAnim();
     _look.showStunned();
 }
@@ -149,7 +147,7 @@ void Enemy::slowDown(int seconds, double multiplier) {
     if (_resistsEffects() || _birthRow.slowProof)
         return;
     _isSlowedDown = true;
-    _slowTimer += seconds * STAGE_FPS;
+    _slowTimer += seconds * Global::STAGE_FPS;
     _movementSpeedMultiplier = multiplier;
 }
 
@@ -194,8 +192,8 @@ void Enemy::turnIntoZombie() {
     resetStun();
     _endSlow();
     // The spell may have caught the corpse in the air, and nothing walks there.
-    _currPoint = Point{x(), floorYPos()};
-    _setType(ENEMYTYPE_ZOMBIE);
+    _currPoint = {x(), floorYPos()};
+    _setType(Global::ENEMYTYPE_ZOMBIE);
     Audio::playSFX(Audio::SFX_TURNINTOZOMBIE);
     _brain.changeState(std::make_shared<StateNormal>(*this));
 }
@@ -204,7 +202,7 @@ void Enemy::damageFloatationDevice(int amount) {
     _floatationDeviceLife = std::max(_floatationDeviceLife - amount, 0);
     if (_floatationDeviceLife == 0)
         _look.removeFloatationDevice();
-    else if (floatationDevice() == FLOATATIONDEVICETYPE_PROPELLER)
+    else if (floatationDevice() == Global::FLOATATIONDEVICETYPE_PROPELLER)
         _look.breakPropeller();
 }
 
@@ -235,7 +233,7 @@ void Enemy::_updateCast() {
     --_castZombieTimer;
     if (_castZombieTimer == CAST_FRAMES - SPELL_FRAME) {
         trace("Enemy - Necromancer add spell");
-        dispatchEventWith(EVENT_ADD_ZOMBIE_SPELL, BUBBLES);
+        dispatchEventWith(Global::EVENT_ADD_ZOMBIE_SPELL, BUBBLES);
     }
     if (_castZombieTimer == 0 && !_isStunned)
         showWalk(_type);
@@ -243,38 +241,38 @@ void Enemy::_updateCast() {
 
 void Enemy::paratrooperLanded() {
     _isFlying = false;
-    dispatchEventWith(EVENT_ENEMY_LANDED, BUBBLES);
+    dispatchEventWith(Global::EVENT_ENEMY_LANDED, BUBBLES);
 }
 
 void Enemy::fireArrow(int strength) {
-    dispatchEventWith(EVENT_ENEMY_FIRE_ARROW, BUBBLES, EnemyArrowData{strength});
+    dispatchEventWith(Global::EVENT_ENEMY_FIRE_ARROW, BUBBLES, EnemyArrowData{strength});
 }
 
 void Enemy::fireElectricBallAtFlag(int count) {
-    dispatchEventWith(EVENT_ENEMY_FIREELECTRICBALLATFLAG, BUBBLES, ElectricBallData{count});
+    dispatchEventWith(Global::EVENT_ENEMY_FIREELECTRICBALLATFLAG, BUBBLES, ElectricBallData{count});
 }
 
 void Enemy::slamGround(double amount) {
-    dispatchEventWith(EVENT_GROUNDSHAKE, BUBBLES, GroundShakeData{amount});
+    dispatchEventWith(Global::EVENT_GROUNDSHAKE, BUBBLES, GroundShakeData{amount});
 }
 
 void Enemy::kingSmashGlassDome() {
     _bossKingGlassSmashed = true;
-    dispatchEventWith(EVENT_GOBLINKING_GLASSSMASH, BUBBLES);
+    dispatchEventWith(Global::EVENT_GOBLINKING_GLASSSMASH, BUBBLES);
 }
 
 std::string_view Enemy::costume() const {
-    return _changedToNormal ? ENEMYTYPE_NORMAL : std::string_view(_type);
+    return _changedToNormal ? Global::ENEMYTYPE_NORMAL : std::string_view(_type);
 }
 
 std::string_view Enemy::archerCostume() const {
-    return _changedToArcher ? ENEMYTYPE_ARCHER : costume();
+    return _changedToArcher ? Global::ENEMYTYPE_ARCHER : costume();
 }
 
 int Enemy::walkFps() const {
-    return toInt(movementSpeed() * WALK_FPS);
+    return toInt(movementSpeed() * Global::WALK_FPS);
 }
 
 void Enemy::showWalk(std::string_view costume) {
-    _look.setAnimation(costume, "walk", DEFAULT_ANIM_FRAMES, walkFps());
+    _look.setAnimation(costume, "walk", Global::DEFAULT_ANIM_FRAMES, walkFps());
 }

@@ -4,8 +4,6 @@
 #include "data/Enemies.h"
 #include "data/Maths.h"
 
-#include <numbers>
-
 namespace {
 constexpr int BOW_FRAMES = 7;
 constexpr int BOW_FPS = Global::STAGE_FPS / 2;

@@ -39,23 +39,22 @@ void face(Image& picture, bool facingLeft, double left) {
 } // namespace
 
 void EnemyLook::build() {
-    using namespace Global;
     static constexpr Device DEVICES[] = {
-        {ENEMYTYPE_BALLOON, FLOATATIONDEVICETYPE_BALLOON, "balloon"},
-        {ENEMYTYPE_PROPELLER, FLOATATIONDEVICETYPE_PROPELLER, "propeller-anim", 1, 4},
-        {ENEMYTYPE_PARATROOPER, FLOATATIONDEVICETYPE_PARACHUTE, "parachute", 1, 1, PARACHUTE_OFFSET},
-        {ENEMYTYPE_PARATROOPERARCHER, FLOATATIONDEVICETYPE_PARACHUTE, "parachute", 2, 1, PARACHUTE_OFFSET},
+        {Global::ENEMYTYPE_BALLOON, Global::FLOATATIONDEVICETYPE_BALLOON, "balloon"},
+        {Global::ENEMYTYPE_PROPELLER, Global::FLOATATIONDEVICETYPE_PROPELLER, "propeller-anim", 1, 4},
+        {Global::ENEMYTYPE_PARATROOPER, Global::FLOATATIONDEVICETYPE_PARACHUTE, "parachute", 1, 1, PARACHUTE_OFFSET},
+        {Global::ENEMYTYPE_PARATROOPERARCHER, Global::FLOATATIONDEVICETYPE_PARACHUTE, "parachute", 2, 1,
+         PARACHUTE_OFFSET},
     };
 
     setAnimation(_enemy.enemyType(), _row.defaultAnim, _row.defaultFrames, DEFAULT_FPS);
     _centerX = toInt(_body->width() / 2);
     _centerY = toInt(_body->height() / 2);
 
-    _floatationDevice = NULL_TEXT;
-    for (const Device& device : DEVICES) {
+    _floatationDevice = Global::NULL_TEXT;
+    for (const Device& device : DEVICES)
         if (device.enemyType == _enemy.enemyType())
             _showDevice(device);
-    }
 }
 
 void EnemyLook::update() {
@@ -63,10 +62,9 @@ void EnemyLook::update() {
     if (_currAnimType == BURNT && _body->isComplete())
         setAnimation("", "embers", 4, DEFAULT_FPS);
     _mirror();
-    for (Clip* clip : {_body, _device.get(), _pilot.get()}) {
+    for (Clip* clip : {_body, _device.get(), _pilot.get()})
         if (clip)
             clip->advanceTime(Global::TIMEDELTA);
-    }
 }
 
 void EnemyLook::setAnimation(std::string_view costume, std::string_view kind, int frames, int fps, Playback playback) {

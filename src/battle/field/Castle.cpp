@@ -35,10 +35,10 @@ void measure(const Texture& tower) {
 void addToTowers(Sprite& layer, const std::string& name, const SkyProfile& sky) {
     const int overhang = (AssetStore::get().texture(name).width - Global::castleTowerWidth()) / 2;
     for (const int towerX : {Global::castleX(), Global::castleTower2xPos()}) {
-        Image* stone = layer.add<Image>(name);
+        auto* stone = layer.add<Image>(name);
         stone->setPosition(towerX - overhang, Global::castleY());
         stone->setBrightness(sky.castleBrightness);
-        Image* highlights = layer.add<Image>(name + "-highlights");
+        auto* highlights = layer.add<Image>(name + "-highlights");
         highlights->setPosition(stone->position());
         highlights->setColour(sky.castleHighlightColour);
     }

@@ -45,7 +45,7 @@ void Effects::updateClips() {
 }
 
 Clip& Effects::_addClip(std::string_view prefix, Point at) {
-    Clip* clip = _scene.mainLayer.add<Clip>(prefix, 1, CLIP_FRAMES, CLIP_FPS);
+    auto* clip = _scene.mainLayer.add<Clip>(prefix, 1, CLIP_FRAMES, CLIP_FPS);
     clip->setLoop(false);
     clip->setTouchable(false);
     clip->centrePivot();

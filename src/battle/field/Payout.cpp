@@ -120,7 +120,7 @@ void Payout::_spillCoins(Point at, std::string_view type, int count) {
 }
 
 void Payout::_addFlyingCoin(Point at, std::string_view type) {
-    FlyingCoin* coin = _layer.add<FlyingCoin>(type);
+    auto* coin = _layer.add<FlyingCoin>(type);
     coin->setPosition(at);
     _tweens.tween(coin, drawHundredths(COIN_FLIGHT))
         .moveTo(COUNTER_INSET, Global::STAGEH - COUNTER_INSET)
@@ -133,7 +133,7 @@ void Payout::_addFlyingCoin(Point at, std::string_view type) {
 }
 
 void Payout::_addFlyingGem(Point at) {
-    Image* gem = _layer.add<Image>("game/gem");
+    auto* gem = _layer.add<Image>("game/gem");
     gem->setPosition(at);
     _tweens.tween(gem, drawHundredths(GEM_FLIGHT))
         .moveTo(Global::stageW() - COUNTER_INSET, Global::STAGEH - COUNTER_INSET)

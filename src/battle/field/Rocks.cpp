@@ -13,8 +13,6 @@
 #include "services/Log.h"
 #include "services/RockSounds.h"
 
-#include <numbers>
-
 namespace {
 
 constexpr Point DROP_IMPULSE{0, 30};

@@ -21,7 +21,7 @@ std::string chooseSky(const BattleSetup& setup) {
 }
 
 Sprite& addUntouchableLayer(Sprite& parent) {
-    Sprite* layer = parent.add<Sprite>();
+    auto* layer = parent.add<Sprite>();
     layer->setTouchable(false);
     return *layer;
 }

@@ -15,7 +15,7 @@ void AimImage::_init() {
 
 // The square at the top of the picture is centred on the finger.
 DisplayObject* AimImage::_addMarker(std::string_view textureName) {
-    Image* marker = add<Image>(textureName);
+    auto* marker = add<Image>(textureName);
     const int half = marker->texture().width / 2;
     marker->setPosition(-half, -half);
     return marker;

@@ -7,10 +7,8 @@ class AimImage : public Sprite {
 public:
     void setReady(bool ready);
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     DisplayObject* _addMarker(std::string_view textureName);
 
     DisplayObject* _aimImageReady = nullptr;

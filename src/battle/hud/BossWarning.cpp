@@ -48,7 +48,7 @@ void BossWarning::_init() {
 }
 
 TextField* BossWarning::_addText(Colour colour) {
-    TextField* text = add<TextField>(TEXT_WIDTH, 0, WARNING, Global::ALAGARDOUTLINEDFONT, colour);
+    auto* text = add<TextField>(TEXT_WIDTH, 0, WARNING, Global::ALAGARDOUTLINEDFONT, colour);
     text->setAutoSize(AutoSize::Vertical);
     return text;
 }

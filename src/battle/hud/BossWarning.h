@@ -14,10 +14,8 @@ public:
 
     void updateBossWarning();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     TextField* _addText(Colour colour);
 
     BannerFade _fade;

@@ -18,7 +18,7 @@ constexpr int SPARKLE_DENSITY = 3;
 constexpr int SCORE_EASING = 5; // Each frame the score closes one part in this many of its gap.
 
 TextField* addNumber(Sprite& parent, double y) {
-    TextField* text = parent.add<TextField>(0, 0, "0", Global::EIGHTBITLIMITSHADOWEDFONT);
+    auto* text = parent.add<TextField>(0, 0, "0", Global::EIGHTBITLIMITSHADOWEDFONT);
     text->setAutoSize(AutoSize::Both);
     text->setY(y);
     return text;
@@ -49,17 +49,17 @@ void HeaderBar::updateHeader(int score, int coins, int gems, bool moneyBlessed) 
 void HeaderBar::_init() {
     _score.text = addNumber(*this, SCORE_Y);
 
-    Sprite* coinPart = add<Sprite>();
+    auto* coinPart = add<Sprite>();
     coinPart->setVisible(_coinsAvailable);
     _coins.text = addNumber(*coinPart, PURSE_Y);
     _coins.text->setX(ICON_SPACE);
-    Image* coinIcon = coinPart->add<Image>("game/headerbar-icon-coin");
+    auto* coinIcon = coinPart->add<Image>("game/headerbar-icon-coin");
     coinIcon->setPosition(ICON_MARGIN, PURSE_Y);
 
     _gemPart = add<Sprite>();
     _gemPart->setVisible(_gemsAvailable);
     _gems.text = addNumber(*_gemPart, PURSE_Y);
-    Image* gemIcon = _gemPart->add<Image>("game/headerbar-icon-gem");
+    auto* gemIcon = _gemPart->add<Image>("game/headerbar-icon-gem");
     gemIcon->setPosition(Global::stageW() - gemIcon->width() - ICON_MARGIN, PURSE_Y);
 
     _sparkleArea = add<SparkleArea>(coinIcon->width(), coinIcon->height(), SPARKLE_DENSITY);

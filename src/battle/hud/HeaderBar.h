@@ -13,10 +13,9 @@ public:
 
     void updateHeader(int score, int coins, int gems, bool moneyBlessed);
 
-protected:
+private:
     void _init() override;
 
-private:
     struct Counter {
         void add(int amount);
 

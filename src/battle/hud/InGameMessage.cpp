@@ -36,10 +36,10 @@ void InGameMessage::updateMessage() {
 }
 
 void InGameMessage::_init() {
-    TextField* text = add<TextField>(TEXT_WIDTH, 0, _message, Global::ALAGARDOUTLINEDFONT);
+    auto* text = add<TextField>(TEXT_WIDTH, 0, _message, Global::ALAGARDOUTLINEDFONT);
     text->setAutoSize(AutoSize::Vertical);
     for (const Pane& pane : {SHADOW, BOX}) {
-        Quad* quad = add<Quad>(text->width() + 2 * MARGIN, text->height() + 2 * MARGIN, pane.colour);
+        auto* quad = add<Quad>(text->width() + 2 * MARGIN, text->height() + 2 * MARGIN, pane.colour);
         quad->setAlpha(pane.alpha);
         quad->setPosition(pane.offset - MARGIN, pane.offset - MARGIN);
     }

@@ -11,10 +11,9 @@ public:
 
     void updateMessage();
 
-protected:
+private:
     void _init() override;
 
-private:
     std::string _message;
     BannerFade _fade;
 };

@@ -2,7 +2,6 @@
 
 #include "data/EventNames.h"
 #include "engine/core/Trace.h"
-#include "engine/display/Quad.h"
 #include "widgets/Builders.h"
 #include "widgets/PixelButton.h"
 

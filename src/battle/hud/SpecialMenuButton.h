@@ -15,10 +15,8 @@ public:
     void resetCharge();
     void updateButton(double rechargeStep);
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _onClick();
 
     Charge _charge{Global::SPECIALBUTTON_CHARGEMAX};

@@ -2,7 +2,6 @@
 
 #include "data/Draws.h"
 #include "data/Levels.h"
-#include "data/Maths.h"
 #include "data/ScreenWords.h"
 #include "data/Weapons.h"
 #include "engine/display/Image.h"
@@ -123,7 +122,7 @@ TextField* WeaponSlot::_addLabel(std::string_view font, double y) {
 
 void WeaponSlot::_addChargeBar() {
     const double width = _button->width() - 2 * INSET;
-    Sprite* bar = add<Sprite>();
+    auto* bar = add<Sprite>();
     bar->setPosition(INSET, _button->height() - BAR_ABOVE_FOOT);
     bar->setTouchable(false);
     bar->add<Quad>(width, BAR_HEIGHT, Global::COL_BLACK);

@@ -35,10 +35,9 @@ public:
     void useWeapon();
     void updateSlot(int coins, double rechargeStep, bool blessed);
 
-protected:
+private:
     void _init() override;
 
-private:
     struct Look;
     static const Look READY;
     static const Look RECHARGING;

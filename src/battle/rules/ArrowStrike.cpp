@@ -23,7 +23,10 @@ void ArrowStrike::resolve() {
         return;
     }
     _showImpact();
-    _enemy->isDead() ? _strikeCorpse() : _strikeLiving();
+    if (_enemy->isDead())
+        _strikeCorpse();
+    else
+        _strikeLiving();
 }
 
 void ArrowStrike::_strikeDevice() {

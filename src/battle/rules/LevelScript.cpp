@@ -87,7 +87,10 @@ void LevelScript::_count(Kind kind) {
         return goOn();
     _field.horde.add(_nextEnemy, _nextEnemySide);
     ++_spawned;
-    _hasMoreToSpawn() ? _prepareSpawn() : goOn();
+    if (_hasMoreToSpawn())
+        _prepareSpawn();
+    else
+        goOn();
 }
 
 bool LevelScript::_hasMoreToSpawn() const {

@@ -38,7 +38,10 @@ void RockStrike::resolve() {
         } else {
             if (_weapon.strength > 0)
                 _field.bursts.blood(*_enemy);
-            _enemy->isDead() ? _strikeCorpse() : _strikeLiving();
+            if (_enemy->isDead())
+                _strikeCorpse();
+            else
+                _strikeLiving();
         }
     }
     if (Blows::hasWholeDome(*_enemy))
@@ -68,7 +71,10 @@ void RockStrike::_strikeLiving() {
     _multiplier = _rock->liveHits() + 1;
     _rock->setLiveHits(_multiplier);
     _log(Log::HIT);
-    _enemy->health() <= 0 ? _kill() : _wound();
+    if (_enemy->health() <= 0)
+        _kill();
+    else
+        _wound();
 }
 
 void RockStrike::_kill() {

@@ -4,7 +4,7 @@
 
 namespace {
 std::mt19937_64 generator;
-}
+} // namespace
 
 void Random::seed(std::uint64_t value) {
     generator.seed(value);

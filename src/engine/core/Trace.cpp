@@ -4,7 +4,7 @@
 
 namespace {
 std::function<void(std::string_view)> traceSink;
-}
+} // namespace
 
 void trace(std::string_view line) {
     if (traceSink)

@@ -4,7 +4,7 @@
 
 namespace {
 Sprite::Children removed;
-}
+} // namespace
 
 void Sprite::_adopt(std::unique_ptr<DisplayObject> child, int index) {
     DisplayObject& added = *child;

@@ -1,5 +1,6 @@
 #include "engine/tween/Scheduler.h"
 
+#include "engine/core/Contains.h"
 #include "engine/display/Clip.h"
 
 Tween& Scheduler::tween(DisplayObject* target, double seconds) {
@@ -11,7 +12,7 @@ void Scheduler::delayCall(double seconds, Tween::Callback callback) {
 }
 
 void Scheduler::add(Clip* clip) {
-    if (std::find(_clips.begin(), _clips.end(), clip) == _clips.end())
+    if (!contains(_clips, clip, &Handle<Clip>::get))
         _clips.emplace_back(clip);
 }
 

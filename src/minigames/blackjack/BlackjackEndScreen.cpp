@@ -1,6 +1,6 @@
 #include "minigames/blackjack/BlackjackEndScreen.h"
 
-#include "services/Audio.h"
+#include "services/SoundNames.h"
 
 void BlackjackEndScreen::_init() {
     const Rect box = _addFrame(300, 120);

@@ -1,7 +1,6 @@
 #include "minigames/blackjack/WinType.h"
 
 #include "data/ScreenWords.h"
-#include "engine/display/TextField.h"
 #include "widgets/Box.h"
 #include "widgets/Builders.h"
 #include "widgets/Placing.h"

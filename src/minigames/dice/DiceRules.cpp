@@ -2,6 +2,7 @@
 
 #include "data/Maths.h"
 #include "data/ScreenWords.h"
+#include "engine/core/Contains.h"
 #include "minigames/EndScreen.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ Combination bestOf(const Throw& faces) {
     for (const int face : faces)
         if (const auto count = static_cast<int>(std::ranges::count(faces, face)); count > 1)
             return {count, face};
-    return std::ranges::count(faces, SIX) > 0 ? Combination{1, SIX} : Combination{};
+    return contains(faces, SIX) ? Combination{1, SIX} : Combination{};
 }
 
 std::string nameOf(Combination best) {

@@ -1,7 +1,6 @@
 #include "minigames/dice/DiceTray.h"
 
 #include "data/Draws.h"
-#include "data/Maths.h"
 #include "minigames/Woodwork.h"
 #include "minigames/dice/Dice.h"
 #include "widgets/Placing.h"

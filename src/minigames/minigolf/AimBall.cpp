@@ -3,11 +3,8 @@
 #include "data/Events.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Quad.h"
-#include "minigames/Woodwork.h"
 #include "widgets/AimDots.h"
 #include "widgets/Builders.h"
-
-#include <numbers>
 
 namespace {
 

@@ -5,8 +5,6 @@
 #include "widgets/Builders.h"
 #include "widgets/Placing.h"
 
-#include <numbers>
-
 namespace {
 
 constexpr int WIDTH = 349;

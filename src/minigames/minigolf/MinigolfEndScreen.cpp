@@ -1,6 +1,6 @@
 #include "minigames/minigolf/MinigolfEndScreen.h"
 
-#include "services/Audio.h"
+#include "services/SoundNames.h"
 
 namespace {
 constexpr int PRIZE_UNDER_PAR = 45;

@@ -1,7 +1,6 @@
 #include "minigames/pachinko/MiniGame_Pachinko.h"
 
 #include "data/Maths.h"
-#include "engine/display/Quad.h"
 #include "minigames/pachinko/PachinkoBoard.h"
 #include "minigames/pachinko/PachinkoEndScreen.h"
 #include "services/Audio.h"

@@ -9,8 +9,6 @@
 #include "minigames/travelling/Journey.h"
 #include "minigames/travelling/TravellingEnemy.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr int FIRST_ATTACKER_AFTER = 5 * Global::STAGE_FPS;
@@ -31,10 +29,10 @@ Ambush::Ambush(const Journey::Route& route, physics::Space& space, Scheduler& tw
 void Ambush::update() {
     // Those who were removed leave the list only here, so an arrival cannot disturb the walk.
     std::erase_if(_attackers, [](const Attacker& attacker) { return !attacker.enemy; });
-    for (const Attacker& attacker : _attackers | std::views::reverse) {
-        attacker.enemy->main();
-        if (attacker.enemy)
-            attacker.body->setPosition(attacker.enemy->currPoint());
+    for (auto attacker = _attackers.rbegin(); attacker != _attackers.rend(); ++attacker) {
+        attacker->enemy->main();
+        if (attacker->enemy)
+            attacker->body->setPosition(attacker->enemy->currPoint());
     }
 
     std::erase(_emptyRiderList, nullptr);

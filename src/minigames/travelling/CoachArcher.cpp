@@ -1,15 +1,12 @@
 #include "minigames/travelling/CoachArcher.h"
 
 #include "data/Events.h"
-#include "data/Maths.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Touch.h"
 #include "widgets/AimDots.h"
 #include "widgets/Builders.h"
-
-#include <numbers>
 
 namespace {
 

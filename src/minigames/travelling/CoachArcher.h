@@ -14,12 +14,10 @@ public:
 
     void disableControls() override;
 
-protected:
+private:
     void _init() override;
     void _onTouch(const Touch& touch) override;
     void _showCharge(double share) override;
-
-private:
     void _aim(Point finger);
     void _placeDots(Point finger);
     void _fire();

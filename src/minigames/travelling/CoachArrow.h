@@ -11,10 +11,9 @@ public:
     // Lays the streak back along the way to the last stored point.
     void rotateArrow();
 
-protected:
+private:
     void _init() override;
 
-private:
     Point _lastPoint;
     DisplayObject* _quad = nullptr;
 };

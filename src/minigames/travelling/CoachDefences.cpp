@@ -50,7 +50,7 @@ void CoachDefences::_fireArcher(Event& event) {
     _missiles.launchArrow(shot.firePoint, shot.fireAngle);
 }
 
-void CoachDefences::main(double coachDip) {
+void CoachDefences::update(double coachDip) {
     for (CoachWeapon* weapon : _weapons)
         weapon->main();
     if (_coachArcher)

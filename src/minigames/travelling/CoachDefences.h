@@ -17,14 +17,12 @@ public:
     CoachDefences(const Journey::Route& route, CoachMissiles& missiles) : _route(route), _missiles(missiles) {}
 
     // `coachDip` is how far the coach has sunk on its springs, and the marksman with it.
-    void main(double coachDip);
+    void update(double coachDip);
     void enableControls();
     void disableControls();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _addButton(const std::string& name, std::string_view text, double x, void (CoachMissiles::*launch)());
     void _addArcher();
     void _fireArcher(Event& event);

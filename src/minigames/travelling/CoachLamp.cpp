@@ -1,6 +1,5 @@
 #include "minigames/travelling/CoachLamp.h"
 
-#include "engine/display/Image.h"
 #include "widgets/Builders.h"
 
 namespace {

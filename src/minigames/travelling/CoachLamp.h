@@ -7,9 +7,8 @@ class CoachLamp : public Sprite {
 public:
     void switchOn(bool on = true) { _glow->setVisible(on); }
 
-protected:
+private:
     void _init() override;
 
-private:
     DisplayObject* _glow = nullptr;
 };

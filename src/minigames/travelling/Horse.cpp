@@ -30,7 +30,7 @@ Horse::Horse(const Gait& gait)
     setBrightness(gait.brightness);
 }
 
-void Horse::main() {
+void Horse::update() {
     advanceTime(Global::TIMEDELTA);
     if (_bolting && x() < Global::stageW() + width())
         setX(x() + _runawaySpeed);

@@ -9,7 +9,7 @@ public:
 
     explicit Horse(Side side);
 
-    void main();
+    void update();
     void bolt() { _bolting = true; }
 
 private:

@@ -70,11 +70,11 @@ void JourneyWorld::_listenForHits() {
     });
 }
 
-void JourneyWorld::main() {
+void JourneyWorld::update() {
     _missiles->update();
     _ambush->update();
     for (Horse* horse : _horses)
-        horse->main();
+        horse->update();
     _wreckage->update();
 
     _space.step(Global::TIMEDELTA);
@@ -82,7 +82,7 @@ void JourneyWorld::main() {
 
     _travellingBackground->updateBackground();
     if (!_chaseIsOver()) {
-        _defences->main(_stagecoachGFX->stageCoachY());
+        _defences->update(_stagecoachGFX->stageCoachY());
         _ambush->countDownToNextAttacker();
     }
     if (_stagecoachGFX)

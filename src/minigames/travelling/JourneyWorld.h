@@ -25,7 +25,7 @@ public:
     // `tweens` runs on through a pause.
     JourneyWorld(const Journey::Route& route, Scheduler& tweens);
 
-    void main();
+    void update();
     void boostSpeed();
     void enableControls();
     void disableControls();
@@ -34,10 +34,8 @@ public:
     void endChase();
     int lampsBlown() const;
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     bool _chaseIsOver() const { return _defences == nullptr; }
     void _addBodies();
     void _listenForHits();

@@ -2,7 +2,6 @@
 
 #include "data/Texts.h"
 #include "engine/core/Numbers.h"
-#include "engine/display/Quad.h"
 #include "minigames/travelling/Journey.h"
 #include "minigames/travelling/JourneyWorld.h"
 #include "minigames/travelling/TravelStatus.h"
@@ -70,7 +69,7 @@ void MiniGame_Travelling::_unPause() {
 void MiniGame_Travelling::_play() {
     if (_minigameOver && --_endDelayTimer == 0)
         _addEndScreen();
-    _gameWorld->main();
+    _gameWorld->update();
     _travelStatus->main();
 }
 

@@ -8,7 +8,7 @@
 
 RechargeButton::RechargeButton(const std::string& name, std::string_view buttonText) {
     // The label shows through a window in the other pictures, and needs something quiet behind it.
-    const Image* plate = add<Image>("minigames/travelling-button-plate");
+    const auto* plate = add<Image>("minigames/travelling-button-plate");
     _infoText = add<TextField>(plate->width(), plate->height(), buttonText, Global::SMALLFONT);
     _bgImage = add<Image>(name + "-bg");
     _fgImage = add<Image>(name + "-fg");

@@ -19,11 +19,9 @@ public:
     void enableControls() override;
     void disableControls() override;
 
-protected:
+private:
     void _onTouch(const Touch& touch) override;
     void _showCharge(double share) override;
-
-private:
     void _showHighlight();
 
     TextField* _infoText;

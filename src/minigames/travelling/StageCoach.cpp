@@ -2,7 +2,6 @@
 
 #include "data/Draws.h"
 #include "data/EventNames.h"
-#include "data/Maths.h"
 #include "data/Tuning.h"
 #include "engine/display/Clip.h"
 #include "minigames/travelling/CoachLamp.h"

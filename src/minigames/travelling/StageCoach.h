@@ -21,10 +21,9 @@ public:
     // How far the body has dipped on its springs: 0 or 1.
     double stageCoachY() const { return _stageCoachLayer->y(); }
 
-protected:
+private:
     void _init() override;
 
-private:
     // A jolt of a frame or two that comes every few frames.
     class Jolt {
     public:

@@ -15,10 +15,8 @@ public:
     void enableControls();
     void disableControls();
 
-protected:
-    void _init() override;
-
 private:
+    void _init() override;
     void _onTouch(const Touch& touch);
 
     int _maxDistance;

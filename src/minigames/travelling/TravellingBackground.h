@@ -9,10 +9,9 @@ public:
     void boostSpeed();
     void updateBackground();
 
-protected:
+private:
     void _init() override;
 
-private:
     struct Strip {
         Sprite* images;
         int segmentWidth;

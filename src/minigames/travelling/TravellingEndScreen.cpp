@@ -1,5 +1,6 @@
 #include "minigames/travelling/TravellingEndScreen.h"
 
+#include "data/MedalData.h"
 #include "data/RunState.h"
 #include "data/ScreenWords.h"
 #include "data/Tuning.h"
@@ -47,7 +48,8 @@ void TravellingEndScreen::_init() {
 
 bool TravellingEndScreen::_settleMedal() const {
     const std::string medalId = "TRAVELLING" + std::to_string(_difficulty);
-    if (Medals::hasMedalBeenAwarded("CA" + std::to_string(Settings::chapterID()) + "_" + medalId))
+    const std::string group = Global::medalGroupOf(Global::MODE_CAMPAIGN, Settings::chapterID());
+    if (Medals::hasMedalBeenAwarded(Global::getMedalKey(group, medalId)))
         return false;
     if (_passed && _lampsBlown == 0)
         Medals::awardStaticMedal(Global::MODE_CAMPAIGN, medalId);

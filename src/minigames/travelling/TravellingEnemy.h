@@ -21,10 +21,9 @@ public:
     // He falls back the way he came, without turning round.
     void returnToOrigin() { _targetPoint = _kind.start; }
 
-protected:
+private:
     void _init() override;
 
-private:
     struct Kind {
         std::string_view type;
         Point size;

@@ -7,7 +7,6 @@
 #include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/TextField.h"
 #include "services/Log.h"
 #include "services/Medals.h"
 #include "widgets/Builders.h"
@@ -29,7 +28,6 @@ constexpr Look LOOKS[] = {
     {"medals/bg-notsecret", 0xFFC98C, 0xDBAD78},
 };
 
-constexpr std::string_view METALS[] = {"bronze", "silver", "gold"};
 constexpr int MEDAL_SIZE = 36;
 constexpr int MEDAL_BORDER = 2;
 constexpr Colour PROGRESS_COLOUR = 0x00AA00;
@@ -82,8 +80,7 @@ void MedalInfo::_init() {
 }
 
 void MedalInfo::_addMedal(Sprite& square) const {
-    const std::string metal(METALS[std::clamp(_medal.value, 1, 3) - 1]);
-    auto* medal = square.add<Image>("medals/" + metal + "-medal");
+    auto* medal = square.add<Image>("medals/" + Global::metalOf(_medal.value) + "-medal");
     medal->setPosition(centredIn(MEDAL_SIZE, medal->width()), MEDAL_SIZE - medal->height());
     auto* ribbon = square.add<Image>("medals/ribbon-" + Global::getMedalGameModeID(_groupID));
     ribbon->setX(centredIn(MEDAL_SIZE, ribbon->width()));

@@ -18,7 +18,7 @@ constexpr int ROW_SIZE = 2;
 constexpr int COLUMN_GAP = 5;
 
 std::vector<const MedalGroupRow*> visibleGroups() {
-    const std::string campaign = std::string(Global::MODE_CAMPAIGN) + "1";
+    const std::string campaign = Global::medalGroupOf(Global::MODE_CAMPAIGN, 1);
     std::vector<const MedalGroupRow*> groups;
     for (const MedalGroupRow& row : Global::getMedalGroups())
         if (row.group == Global::UNIVERSAL_MEDALS || row.group == campaign || Settings::isModeUnlocked(row.group))
@@ -44,7 +44,7 @@ void MedalsMenu::_init() {
     _addTitle("Medals Awarded", box, 10);
 
     for (int i = 0; i < count; ++i) {
-        MedalButton* button = _control(add<MedalButton>(groups[i]->group, groups[i]->name));
+        auto* button = _control(add<MedalButton>(groups[i]->group, groups[i]->name));
         const int pitch = button->imgWidth() + COLUMN_GAP;
         const double left = box.x + centredIn(BOX_W, std::min(count, ROW_SIZE) * pitch - COLUMN_GAP);
         button->setPosition(left + i % ROW_SIZE * pitch, box.y + GRID_TOP + i / ROW_SIZE * button->imgHeight());

@@ -5,7 +5,6 @@
 #include "data/ScreenWords.h"
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
-#include "engine/display/Quad.h"
 #include "panels/medals/MedalInfo.h"
 #include "services/Medals.h"
 #include "widgets/Box.h"

@@ -3,7 +3,6 @@
 #include "data/EventNames.h"
 #include "data/ScreenWords.h"
 #include "data/Tuning.h"
-#include "engine/display/TextField.h"
 #include "engine/tween/Scheduler.h"
 #include "widgets/Builders.h"
 #include "widgets/PixelButton.h"

@@ -9,11 +9,7 @@
 #include "services/Medals.h"
 #include "services/Settings.h"
 
-using namespace Global;
-
 namespace {
-
-constexpr int PERFECT_RATING = 3;
 
 struct Milestone {
     int level;
@@ -26,7 +22,7 @@ constexpr Milestone MILESTONES[] = {{1, "END1"}, {25, "END25"}, {50, "ZOMBIES"},
 
 BattleResult::BattleResult(BattleEnd end)
     : _end(std::move(end)), _chapter(Settings::chapterID()), _level(Settings::levelID()) {
-    const BattleSetup& setup = battleSetup(_end.gameMode);
+    const BattleSetup& setup = Global::battleSetup(_end.gameMode);
     _offersWeaponSelection = setup.offersWeaponSelection();
     if (kind() == Kind::Skirmish) {
         _previousBest = Settings::getSkirmishTime(_end.gameMode);
@@ -35,35 +31,36 @@ BattleResult::BattleResult(BattleEnd end)
     }
     _gemsAvailable = setup.gemsAvailable;
     if (_end.isReplay)
-        _newRecord = rating() > getRating(setup.flagCount(), Settings::getFlagsLost(_chapter, _level));
+        _newRecord = rating() > Global::getRating(setup.flagCount(), Settings::getFlagsLost(_chapter, _level));
 }
 
 BattleResult::Kind BattleResult::kind() const {
-    if (_end.gameMode != MODE_CAMPAIGN)
+    if (_end.gameMode != Global::MODE_CAMPAIGN)
         return Kind::Skirmish;
     return _end.passed ? Kind::Pass : Kind::Fail;
 }
 
 int BattleResult::finalScore() const {
-    return toInt(_end.score + 1.0 * _end.coins * COIN_SCORE + 1.0 * flagsRemaining() * FLAG_SCORE);
+    return toInt(_end.score + 1.0 * _end.coins * Global::COIN_SCORE + 1.0 * flagsRemaining() * Global::FLAG_SCORE);
 }
 
 int BattleResult::rating() const {
-    return getRating(_end.flagsAtStart, _end.flagsLost);
+    return Global::getRating(_end.flagsAtStart, _end.flagsLost);
 }
 
 bool BattleResult::earnsGem() const {
-    return isFirstWin() && _gemsAvailable && rating() >= PERFECT_RATING;
+    return isFirstWin() && _gemsAvailable && rating() >= Global::BEST_RATING;
 }
 
 BattleResult::WayOut BattleResult::quit() const {
     if (_winIsWorthSaving())
-        return {"Are you sure you want to save your progress and exit to the main menu?", NEXTACTION_QUIT, true};
-    return {"Are you sure you want to exit to the main menu?", NEXTACTION_QUIT};
+        return {"Are you sure you want to save your progress and exit to the main menu?", Global::NEXTACTION_QUIT,
+                true};
+    return {"Are you sure you want to exit to the main menu?", Global::NEXTACTION_QUIT};
 }
 
 BattleResult::WayOut BattleResult::restart() const {
-    constexpr auto action = NEXTACTION_RESTART;
+    constexpr auto action = Global::NEXTACTION_RESTART;
     if (_winIsWorthSaving())
         return {"Are you sure you want to save your progress and restart this level?", action, true};
     if (kind() == Kind::Skirmish)
@@ -72,7 +69,7 @@ BattleResult::WayOut BattleResult::restart() const {
 }
 
 BattleResult::WayOut BattleResult::restartWithNewWeapons() const {
-    constexpr auto action = NEXTACTION_RESTARTNEWWEAPONS;
+    constexpr auto action = Global::NEXTACTION_RESTARTNEWWEAPONS;
     if (_winIsWorthSaving())
         return {"Save your progress and restart this level with a new selection of weapons?", action, true};
     if (kind() == Kind::Pass)
@@ -89,7 +86,7 @@ void BattleResult::secure() const {
     if (kind() != Kind::Skirmish)
         Medals::checkCampaignCompletionState(_chapter);
     if (isFirstWin()) {
-        Settings::setLoadPoint(SECTION_POSTCUTSCENE);
+        Settings::setLoadPoint(Global::SECTION_POSTCUTSCENE);
         _storeStatistics();
         Settings::saveGame();
         GS::synchAllDataToCloud();
@@ -104,14 +101,14 @@ void BattleResult::awardMilestoneMedal() const {
         return;
     for (const Milestone& milestone : MILESTONES)
         if (milestone.level == _level)
-            Medals::awardStaticMedal(MODE_CAMPAIGN, milestone.medal);
-    if (_level == getNoOfLevels(_chapter))
+            Medals::awardStaticMedal(Global::MODE_CAMPAIGN, milestone.medal);
+    if (_level == Global::getNoOfLevels(_chapter))
         trace("This is the last level on campaign 1. Check to see if player has all medals before awarding with "
               "COMPLETIONIST");
 }
 
 std::string_view BattleResult::unlockSkirmish() const {
-    const std::string& mode = levelSetup(_chapter, _level).unlockedSkirmish;
+    const std::string& mode = Global::levelSetup(_chapter, _level).unlockedSkirmish;
     if (mode.empty() || Settings::isModeUnlocked(mode))
         return {};
     Settings::unlockMode(mode);
@@ -120,10 +117,10 @@ std::string_view BattleResult::unlockSkirmish() const {
 }
 
 void BattleResult::saveProgress(std::string_view action) const {
-    if (action == NEXTACTION_CONTINUE && earnsGem())
+    if (action == Global::NEXTACTION_CONTINUE && earnsGem())
         Settings::addGems(1, false);
     _storeStatistics();
-    if (isFirstWin() && (action == NEXTACTION_CONTINUE || action == NEXTACTION_QUIT))
+    if (isFirstWin() && (action == Global::NEXTACTION_CONTINUE || action == Global::NEXTACTION_QUIT))
         Settings::incrementLevel(_chapter);
     Settings::saveGame();
     GS::synchAllDataToCloud();

@@ -15,8 +15,6 @@
 #include "widgets/Fade.h"
 #include "widgets/Placing.h"
 
-using namespace Global;
-
 namespace {
 
 constexpr int SCORE_HEIGHT = 35;
@@ -44,7 +42,7 @@ constexpr double BUBBLE_DELAY = 1.25;
 
 GameOverMenu::GameOverMenu(bool passed, int score, int flagsAtStart, int flagsLost, int coins, int seconds,
                            std::string_view gameMode, bool isReplay)
-    : Panel(EVENT_EXIT_MENU),
+    : Panel(Global::EVENT_EXIT_MENU),
       _result({passed, score, flagsAtStart, flagsLost, coins, seconds, std::string(gameMode), isReplay}) {
     _result.secure();
 }
@@ -87,7 +85,7 @@ void GameOverMenu::_buildPassScreen() {
     const double countersTop = shields.centre().y - COUNTERS_RISE;
     LeftOvers* coins = _addLeftOvers(LeftOvers::Kind::Coins, _result.end().coins, 0, shields.x, countersTop);
     LeftOvers* flags =
-        _addLeftOvers(LeftOvers::Kind::Flags, _result.flagsRemaining(), shields.right(), stageW(), countersTop);
+        _addLeftOvers(LeftOvers::Kind::Flags, _result.flagsRemaining(), shields.right(), Global::stageW(), countersTop);
     TextField* score = _addScoreText("Score: 0", shields.bottom() + GAP);
     _addButtonRow(score->bounds().bottom() + GAP);
 
@@ -110,11 +108,11 @@ void GameOverMenu::_buildSkirmishScreen() {
     LeftOvers* coins =
         _addLeftOvers(LeftOvers::Kind::Coins, _result.end().coins, 0, banner.x, banner.bottom() - LeftOvers::HEIGHT);
 
-    std::string times = "You Survived: " + convertSecondsToTime(_result.end().seconds);
+    std::string times = "You Survived: " + Global::convertSecondsToTime(_result.end().seconds);
     if (_result.previousBest() > 0 && !_result.isNewRecord())
-        times += "\nYour best time is: " + convertSecondsToTime(_result.previousBest());
-    const Rect timeField{0, banner.bottom() + BANNER_GAP, stageW(), TIME_HEIGHT};
-    addLabel(*this, timeField, times, ALAGARDOUTLINEDFONT, TIME_COLOUR);
+        times += "\nYour best time is: " + Global::convertSecondsToTime(_result.previousBest());
+    const Rect timeField{0, banner.bottom() + BANNER_GAP, Global::stageW(), TIME_HEIGHT};
+    addLabel(*this, timeField, times, Global::ALAGARDOUTLINEDFONT, TIME_COLOUR);
     TextField* score = _addScoreText("Score: 0", timeField.bottom());
     const Rect firstButton = _addButtonRow(score->bounds().bottom() + GAP);
 
@@ -125,7 +123,8 @@ void GameOverMenu::_buildSkirmishScreen() {
 }
 
 TextField* GameOverMenu::_addScoreText(std::string_view text, double top) {
-    TextField* field = addLabel(*this, {0, top, stageW(), SCORE_HEIGHT}, text, MORRISROMANFONT, SCORE_COLOUR);
+    TextField* field =
+        addLabel(*this, {0, top, Global::stageW(), SCORE_HEIGHT}, text, Global::MORRISROMANFONT, SCORE_COLOUR);
     field->setAlign(HAlign::Centre, VAlign::Top);
     return field;
 }
@@ -147,12 +146,12 @@ void GameOverMenu::_startTally(TextField& text, LeftOvers* coins, LeftOvers* fla
 
 void GameOverMenu::_announceMode(std::string_view mode) {
     auto* notice = add<ModeUnlocked>(mode);
-    _tweens.tween(notice, SPEED_NORMAL).ease(Ease::In).y(STAGEH - notice->height() - NOTICE_MARGIN);
+    _tweens.tween(notice, Global::SPEED_NORMAL).ease(Ease::In).y(Global::STAGEH - notice->height() - NOTICE_MARGIN);
 }
 
 Rect GameOverMenu::_addButtonRow(double top) {
     _adGoblin = add<AdGoblin>();
-    _adGoblin->addEventListener(EVENT_ADGOBLIN_CLICK, this, &GameOverMenu::_offerFreeGems);
+    _adGoblin->addEventListener(Global::EVENT_ADGOBLIN_CLICK, this, &GameOverMenu::_offerFreeGems);
 
     std::vector row{_addWayOut("menu", _result.quit()), _addWayOut("restart", _result.restart())};
     if (_result.offersWeaponSelection())
@@ -165,7 +164,7 @@ Rect GameOverMenu::_addButtonRow(double top) {
     _adGoblin->hideBehind(first);
     for (PixelButton* button : row) {
         Tween& rise = _flyIn(button, {button->x(), ROW_START_Y});
-        if (button == row.front() && _result.gemsAvailable() && adsInitialized())
+        if (button == row.front() && _result.gemsAvailable() && Global::adsInitialized())
             rise.onComplete([this] { _adGoblin->comeOut(_tweens); });
     }
     return first;
@@ -184,7 +183,7 @@ PixelButton* GameOverMenu::_addWayOut(std::string_view icon, BattleResult::WayOu
 
 PixelButton* GameOverMenu::_addShareButton() {
     PixelButton* button = _addButton("button-round-blue", "facebook", [this] { _share(); });
-    button->setActive(fbSupported());
+    button->setActive(Global::fbSupported());
     return button;
 }
 
@@ -192,12 +191,12 @@ Tween& GameOverMenu::_flyIn(PixelButton* button, Point from) {
     const Point home = button->position();
     button->setPosition(from);
     const double delay = FIRST_BUTTON_TIME + BUTTON_STAGGER * _buttonsFlownIn++;
-    return _tweens.tween(button, SPEED_NORMAL).delay(delay).ease(Ease::Out).moveTo(home.x, home.y);
+    return _tweens.tween(button, Global::SPEED_NORMAL).delay(delay).ease(Ease::Out).moveTo(home.x, home.y);
 }
 
 void GameOverMenu::_continue() {
     Audio::playSFX(Audio::SFX_BUTTONCLICK);
-    _nextAction = NEXTACTION_CONTINUE;
+    _nextAction = Global::NEXTACTION_CONTINUE;
     _result.saveProgress(_nextAction);
     _exit();
 }
@@ -206,8 +205,8 @@ void GameOverMenu::_share() {
     Audio::playSFX(Audio::SFX_BUTTONCLICK);
     const BattleEnd& end = _result.end();
     _open(_result.kind() == BattleResult::Kind::Skirmish
-              ? std::make_unique<SocialMedia>(FACEBOOK, POSTTYPE_GAMEMODE, end.seconds, end.gameMode)
-              : std::make_unique<SocialMedia>(FACEBOOK, POSTTYPE_CAMPAIGN, _result.level()),
+              ? std::make_unique<SocialMedia>(Global::FACEBOOK, Global::POSTTYPE_GAMEMODE, end.seconds, end.gameMode)
+              : std::make_unique<SocialMedia>(Global::FACEBOOK, Global::POSTTYPE_CAMPAIGN, _result.level()),
           QUIETLY);
 }
 

@@ -1,6 +1,7 @@
 #include "panels/results/ResultsBanner.h"
 
 #include "data/Layout.h"
+#include "data/MedalData.h"
 #include "data/ScreenWords.h"
 #include "data/Tuning.h"
 #include "engine/assets/AssetStore.h"
@@ -32,7 +33,6 @@ constexpr Rect WORDS{40, -2, 184, 35}; // From the banner's corner.
 constexpr Colour WORDS_COLOUR = 0xFFBBBB;
 constexpr Colour RECORD_COLOUR = 0xFFFF00;
 
-constexpr std::string_view METALS[] = {"bronze", "silver", "gold"};
 constexpr double SHIELD_DELAYS[] = {1, 1.3, 1.6}; // Seconds, from left to right.
 constexpr int SHIELD_GAP = 8;
 constexpr int SMALL_SHIELD_DROP = 3;
@@ -65,7 +65,7 @@ Rect ResultsBanner::addShields(int rating) {
     const Texture& large = AssetStore::get().texture("game/reward-shield-empty-large");
     const Point middle{Global::stageCentre(), _area.y + WORDS.bottom() + large.height / 2 + SHIELD_GAP};
     const double sideY = middle.y + SMALL_SHIELD_DROP;
-    const std::string_view metal = METALS[rating - 1];
+    const std::string metal = Global::metalOf(rating);
 
     const Rect left = _addShield("small", {middle.x - large.width, sideY}, metal, SHIELD_DELAYS[0]);
     _addShield("large", middle, rating > 1 ? metal : "", SHIELD_DELAYS[1]);

@@ -1,7 +1,6 @@
 #include "panels/results/ScoreTally.h"
 
 #include "data/Draws.h"
-#include "data/Maths.h"
 #include "data/Tuning.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/TextField.h"

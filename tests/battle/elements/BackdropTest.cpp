@@ -22,10 +22,9 @@ std::vector<Quad*> starsOf(const Harness& game, std::optional<Colour> colour = {
 // The box around every picture whose name holds these words.
 Rect spanOf(const Harness& game, const std::string& words) {
     std::optional<Rect> span;
-    for (const Image* image : game.all<Image>()) {
+    for (const Image* image : game.all<Image>())
         if (image->texture().name.find(words) != std::string_view::npos)
             span = image->stageBounds().united(span.value_or(image->stageBounds()));
-    }
     return span.value_or(Rect{});
 }
 

@@ -174,7 +174,10 @@ TEST_F(ArcherTest, APullEndsCleanlyWhenHeIsSwitchedOffOrShotButOutlastsABlessing
         archer->revive();
         EXPECT_TRUE(game.shows("archer-friendly-fire1"));
 
-        shot ? archer->strike(2) : archer->disableControls();
+        if (shot)
+            archer->strike(2);
+        else
+            archer->disableControls();
         EXPECT_TRUE(dots().empty());
         EXPECT_FALSE(game.shows("archer-friendly-fire1"));
         game.touch(TouchPhase::Ended, CENTRE + Point{60, 0});

@@ -90,7 +90,9 @@ TEST(FloatationDevice, AnimatesItsOwnKindAndKnowsItsCentre) {
                                         {Global::FLOATATIONDEVICETYPE_PROPELLER, "propeller-broken-anim2"}}) {
         FloatationDevice* device = game.show<FloatationDevice>(type);
         device->setPosition(50, 80);
-        EXPECT_GT(updatesUntil([&] { device->updateFloatationDevice(); }, [&] { return game.shows(picture); }, 6), 0);
+        EXPECT_GT(updatesUntil([&] { device->updateFloatationDevice(); },
+                               [&game, wanted = picture] { return game.shows(wanted); }, 6),
+                  0);
         EXPECT_NEAR(device->centerX(), device->bounds().centre().x, 0.5);
         EXPECT_NEAR(device->centerY(), device->bounds().centre().y, 0.5);
     }

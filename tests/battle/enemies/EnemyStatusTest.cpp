@@ -1,5 +1,5 @@
 #include "battle/enemies/EnemyWatch.h"
-#include "services/Audio.h"
+#include "services/SoundNames.h"
 
 using namespace Global;
 

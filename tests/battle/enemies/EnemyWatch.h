@@ -21,10 +21,9 @@ public:
 
     // -1 when it does not happen in time.
     int framesUntil(const std::function<bool()>& happened, int limit = 100 * Global::STAGE_FPS) {
-        for (int frame = 0; frame <= limit; ++frame, frames()) {
+        for (int frame = 0; frame <= limit; ++frame, frames())
             if (happened())
                 return frame;
-        }
         return -1;
     }
 

@@ -31,7 +31,8 @@ TEST(HeaderBar, CoinsCountOneByOneInBothDirections) {
     Harness game;
     HeaderBar* header = game.show<HeaderBar>(true, false);
     const TextField* coins = game.find<TextField>();
-    for (const auto& [target, updates] : {std::pair{55, 55}, {15, 40}}) {
+    for (const auto& [purse, updates] : {std::pair{55, 55}, {15, 40}}) {
+        const int target = purse;
         EXPECT_EQ(updatesUntil([&] { header->updateHeader(0, target, 0, false); },
                                [&] { return coins->text() == std::to_string(target); }),
                   updates);

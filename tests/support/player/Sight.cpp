@@ -34,7 +34,7 @@ Figure figureOf(const Enemy& enemy) {
     figure.identity = &enemy;
     figure.kind = &kind;
     figure.reach = kind.isBoss ? Point{body.width / 2.0, kind.physBodyHeight / 2.0} : GOBLIN_REACH;
-    figure.centre = enemy.position() + figure.reach + Point(body.posX, 0);
+    figure.centre = enemy.position() + figure.reach + Point{body.posX, 0};
     figure.dead = enemy.isDead();
     figure.climbing = enemy.isClimbing();
     figure.flying = enemy.isFlying();

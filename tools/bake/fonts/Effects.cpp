@@ -44,19 +44,19 @@ void slant(Glyph& glyph, int rowsPerStep) {
     glyph.left += least;
 }
 
-void shade(Glyph& glyph, int fromRise, Color grey) {
+void shade(Glyph& glyph, int fromRise, Colour grey) {
     redraw(glyph, glyph.image.width(), glyph.image.height(), [&](const Canvas& old, int x, int y) {
         return old.get(x, y).visible() && glyph.rise - y <= fromRise ? grey : old.get(x, y);
     });
 }
 
 // Neighbours share the column of rim between them, so an outlined face sets as tightly as its plain one.
-void outline(Glyph& glyph, Color dark) {
+void outline(Glyph& glyph, Colour dark) {
     glyph.image = glyph.image.outlined(dark, true);
     ++glyph.rise;
 }
 
-void shadow(Glyph& glyph, Color dark) {
+void shadow(Glyph& glyph, Colour dark) {
     redraw(glyph, glyph.image.width(), glyph.image.height() + 1, [&](const Canvas& old, int x, int y) {
         return old.get(x, y).over(old.get(x, y - 1).visible() ? dark : CLEAR);
     });

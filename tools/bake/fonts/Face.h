@@ -8,9 +8,9 @@ namespace bake {
 
 struct Glyph {
     Canvas image;
-    int left = 0;  // from the pen to the image
-    int rise = 0;  // rows of the image above the baseline
-    int width = 0; // how far the pen moves, before the face's gap
+    int left = 0;  // From the pen to the image.
+    int rise = 0;  // Rows of the image above the baseline.
+    int width = 0; // How far the pen moves, before the face's gap.
 };
 
 struct Face {

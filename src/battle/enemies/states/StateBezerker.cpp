@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int SCREAM_FRAMES = 60;
-}
+} // namespace
 
 StateBezerker::StateBezerker(Enemy& enemy) : Walker(enemy, Global::STATE_BEZERKER) {
     enemy.showWalk(enemy.costume());

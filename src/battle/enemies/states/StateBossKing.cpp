@@ -64,11 +64,10 @@ void StateBossKing::_hover() {
 }
 
 void StateBossKing::_flyToNextStop() {
-    using namespace Global;
     const Phase& phase = _inPhase2 ? PHASE_2 : PHASE_1;
     _startingPhase = false;
     _projectileFired = false;
     _timer = drawFrames(phase.stop);
-    const int x = randomNumber(castleClimbPointLeft(), castleClimbPointRight() - CRAFT_WIDTH);
+    const int x = Global::randomNumber(Global::castleClimbPointLeft(), Global::castleClimbPointRight() - CRAFT_WIDTH);
     _enemy.setNextPoint({x, drawBetween(STOP_Y)});
 }

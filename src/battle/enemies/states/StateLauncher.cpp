@@ -12,12 +12,13 @@ constexpr int LOOK_AHEAD = 300; // Beyond any leap, so that it faces the way it 
 } // namespace
 
 StateLauncher::StateLauncher(Enemy& enemy) : Walker(enemy, Global::STATE_NORMAL) {
-    using namespace Global;
     const bool fromLeft = enemy.currPoint().x < 0;
-    const int middle = (castleWallLeft() + castleWallRight()) / 2;
-    _walkTo(fromLeft ? randomNumber(castleWallLeft(), middle) : randomNumber(middle, castleWallRight()));
+    const int middle = (Global::castleWallLeft() + Global::castleWallRight()) / 2;
+    _walkTo(fromLeft ? Global::randomNumber(Global::castleWallLeft(), middle)
+                     : Global::randomNumber(middle, Global::castleWallRight()));
     _leapSpeed.x =
-        (fromLeft ? randomNumber(LEAP_X_MIN, LEAP_X_MAX) : -randomNumber(LEAP_X_MIN, LEAP_X_MAX - 1)) / 100.0;
+        (fromLeft ? Global::randomNumber(LEAP_X_MIN, LEAP_X_MAX) : -Global::randomNumber(LEAP_X_MIN, LEAP_X_MAX - 1)) /
+        100.0;
     _leapSpeed.y = -drawHundredths(LEAP_Y);
     enemy.showWalk(enemy.costume());
 }

@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int RISE_FRAMES = 75;
-}
+} // namespace
 
 StateNormal::StateNormal(Enemy& enemy) : Walker(enemy, Global::STATE_NORMAL) {
     if (enemy.enemyType() == Global::ENEMYTYPE_ZOMBIE) {

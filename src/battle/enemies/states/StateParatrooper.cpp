@@ -11,9 +11,9 @@ constexpr int RIGHT_TOWER_CLEARANCE = 10;
 constexpr int RIGHT_EDGE_CLEARANCE = 20;
 
 int drawDropX() {
-    using namespace Global;
-    return coinToss() ? randomNumber(0, castleX() - LEFT_TOWER_CLEARANCE)
-                      : randomNumber(castleTower2Right() + RIGHT_TOWER_CLEARANCE, stageW() - RIGHT_EDGE_CLEARANCE);
+    return coinToss() ? Global::randomNumber(0, Global::castleX() - LEFT_TOWER_CLEARANCE)
+                      : Global::randomNumber(Global::castleTower2Right() + RIGHT_TOWER_CLEARANCE,
+                                             Global::stageW() - RIGHT_EDGE_CLEARANCE);
 }
 
 } // namespace
@@ -22,7 +22,7 @@ StateParatrooper::StateParatrooper(Enemy& enemy, std::string_view name) : State(
     enemy.resetStun();
     _takeControl(Footing::Air);
     enemy.setTouchingFloor(false);
-    enemy.currPoint() = Point{drawDropX(), START_Y};
+    enemy.currPoint() = {drawDropX(), START_Y};
     enemy.setNextPoint({Global::stageCentre(), Global::FLOOR_Y});
     enemy.setFacingLeft(enemy.currPoint().x >= Global::stageCentre());
     _show("fly", 13, 10);

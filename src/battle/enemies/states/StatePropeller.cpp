@@ -11,7 +11,7 @@ constexpr double WEAVE_DEGREES = X_SPEED / 3; // A frame.
 
 StatePropeller::StatePropeller(Enemy& enemy) : State(enemy, Global::STATE_PROPELLER) {
     _takeControl(Footing::Air);
-    enemy.currPoint() = Point{Global::stageW(), enemy.currPoint().y - START_HEIGHT};
+    enemy.currPoint() = {Global::stageW(), enemy.currPoint().y - START_HEIGHT};
     enemy.setNextPoint({Global::castleWallLeft() + Global::castleWallWidth() / 2, enemy.currPoint().y});
     Audio::playSFX(Audio::SFX_PROPELLER);
 }

@@ -20,42 +20,40 @@
 
 namespace {
 
-using namespace Global;
-
 template <class T>
 std::shared_ptr<State> make(Enemy& enemy) {
     return std::make_shared<T>(enemy);
 }
 
 constexpr std::pair<std::string_view, std::shared_ptr<State> (*)(Enemy&)> BEHAVIOURS[] = {
-    {ENEMYTYPE_NORMAL, make<StateNormal>},
-    {ENEMYTYPE_HELMET, make<StateNormal>},
-    {ENEMYTYPE_METALHELMET, make<StateNormal>},
-    {ENEMYTYPE_TOUGH, make<StateNormal>},
-    {ENEMYTYPE_RUNNER, make<StateNormal>},
-    {ENEMYTYPE_FIREPROOF, make<StateNormal>},
-    {ENEMYTYPE_ZOMBIE, make<StateNormal>},
-    {ENEMYTYPE_INVISIBLE, make<StateNormal>},
-    {ENEMYTYPE_CRAWLER, make<StateCrawler>},
-    {ENEMYTYPE_HELMETCRAWLER, make<StateCrawler>},
-    {ENEMYTYPE_RANDOMCRAWLER, make<StateRandomCrawler>},
-    {ENEMYTYPE_ARCHER, make<StateArcher>},
-    {ENEMYTYPE_HELMETARCHER, make<StateArcher>},
-    {ENEMYTYPE_CLIMBINGARCHER, make<StateClimbingArcher>},
-    {ENEMYTYPE_BALLOON, make<StateBalloon>},
-    {ENEMYTYPE_PROPELLER, make<StatePropeller>},
-    {ENEMYTYPE_PARATROOPER, make<StateParatrooper>},
-    {ENEMYTYPE_PARATROOPERARCHER, make<StateParatrooperArcher>},
-    {ENEMYTYPE_BEZERKER, make<StateBezerker>},
-    {ENEMYTYPE_LAUNCHER, make<StateLauncher>},
-    {ENEMYTYPE_NECROMANCER, make<StateNecromancer>},
-    {ENEMYTYPE_POGO, make<StatePogo>},
-    {ENEMYTYPE_ANGRYDWARF, make<StateAngryDwarf>},
-    {ENEMYTYPE_TREASURE, make<StateTreasure>},
-    {ENEMYTYPE_DYNAMITE, make<StateDynamite>},
-    {ENEMY_BOSSTYPE_GOLIATH, make<StateBossGoliath>},
-    {ENEMY_BOSSTYPE_PRINCE, make<StateBossPrince>},
-    {ENEMY_BOSSTYPE_KING, make<StateBossKing>},
+    {Global::ENEMYTYPE_NORMAL, make<StateNormal>},
+    {Global::ENEMYTYPE_HELMET, make<StateNormal>},
+    {Global::ENEMYTYPE_METALHELMET, make<StateNormal>},
+    {Global::ENEMYTYPE_TOUGH, make<StateNormal>},
+    {Global::ENEMYTYPE_RUNNER, make<StateNormal>},
+    {Global::ENEMYTYPE_FIREPROOF, make<StateNormal>},
+    {Global::ENEMYTYPE_ZOMBIE, make<StateNormal>},
+    {Global::ENEMYTYPE_INVISIBLE, make<StateNormal>},
+    {Global::ENEMYTYPE_CRAWLER, make<StateCrawler>},
+    {Global::ENEMYTYPE_HELMETCRAWLER, make<StateCrawler>},
+    {Global::ENEMYTYPE_RANDOMCRAWLER, make<StateRandomCrawler>},
+    {Global::ENEMYTYPE_ARCHER, make<StateArcher>},
+    {Global::ENEMYTYPE_HELMETARCHER, make<StateArcher>},
+    {Global::ENEMYTYPE_CLIMBINGARCHER, make<StateClimbingArcher>},
+    {Global::ENEMYTYPE_BALLOON, make<StateBalloon>},
+    {Global::ENEMYTYPE_PROPELLER, make<StatePropeller>},
+    {Global::ENEMYTYPE_PARATROOPER, make<StateParatrooper>},
+    {Global::ENEMYTYPE_PARATROOPERARCHER, make<StateParatrooperArcher>},
+    {Global::ENEMYTYPE_BEZERKER, make<StateBezerker>},
+    {Global::ENEMYTYPE_LAUNCHER, make<StateLauncher>},
+    {Global::ENEMYTYPE_NECROMANCER, make<StateNecromancer>},
+    {Global::ENEMYTYPE_POGO, make<StatePogo>},
+    {Global::ENEMYTYPE_ANGRYDWARF, make<StateAngryDwarf>},
+    {Global::ENEMYTYPE_TREASURE, make<StateTreasure>},
+    {Global::ENEMYTYPE_DYNAMITE, make<StateDynamite>},
+    {Global::ENEMY_BOSSTYPE_GOLIATH, make<StateBossGoliath>},
+    {Global::ENEMY_BOSSTYPE_PRINCE, make<StateBossPrince>},
+    {Global::ENEMY_BOSSTYPE_KING, make<StateBossKing>},
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr int EXIT_MARGIN = 50;
-}
+} // namespace
 
 void StateTreasure::_stopWandering() {
     if (_exiting)

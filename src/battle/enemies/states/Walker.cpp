@@ -2,7 +2,7 @@
 
 namespace {
 constexpr int CLIMB_FRAMES = 6;
-}
+} // namespace
 
 Walker::Walker(Enemy& enemy, std::string_view name) : State(enemy, name) {
     _takeControl(Footing::Floor);

@@ -14,7 +14,7 @@ void paintFigure(Library& library, const Rig& rig, const std::string& name, cons
         const std::string prefix = "characters/" + name + "-" + kind;
         for (int frame = 0; frame < clip->second.frames; ++frame) {
             const Canvas pose = posePuppet(library, outfit, clip->second, frame);
-            if (outfit.use == Use::PICTURE)
+            if (outfit.use == Use::Picture)
                 library.add(prefix + std::to_string(frame + 1), pose);
             else
                 library.addPart(prefix + std::to_string(frame + 1), pose);

@@ -16,10 +16,10 @@ struct Offset {
 };
 
 // A lined part has an outline all round, a bare one only where it is the figure's edge, and a plain one none.
-enum class Edge { LINED, BARE, PLAIN };
+enum class Edge { Lined, Bare, Plain };
 
 Edge edgeOf(const RigLine& line) {
-    return line.has("plain") ? Edge::PLAIN : line.has("bare") ? Edge::BARE : Edge::LINED;
+    return line.has("plain") ? Edge::Plain : line.has("bare") ? Edge::Bare : Edge::Lined;
 }
 
 // The view is the first word of a variant: "front" for "front-dizzy1".
@@ -77,7 +77,7 @@ private:
         if (layer.has("mirror"))
             at.x -= part.width() / 2;
         Look look = _lookOf(layer);
-        const Swap colors = std::exchange(look.swap, {});
+        const Swap colours = std::exchange(look.swap, {});
         part = part.transformed(look);
         if (layer.has("swing")) {
             part = swung(part, layer.number("swing", _frame));
@@ -90,7 +90,7 @@ private:
         }
         if (layer.has("lit"))
             part = lit(part, _library.palette(), layer.number("lit", _frame));
-        _lay(part.transformed({.swap = colors}), at, edgeOf(layer));
+        _lay(part.transformed({.swap = colours}), at, edgeOf(layer));
     }
 
     // A flame is placed by the middle of its root.
@@ -99,7 +99,7 @@ private:
         const int height = layer.number("height", _frame);
         const Canvas flame = paintLickingFlame(_library.palette(), width, height, double(_frame) / _clip.frames);
         const Offset corner{-width / 2, layer.has("flipy") ? 0 : -height};
-        _lay(flame.transformed(_lookOf(layer)), _placeOf(layer) + corner, Edge::PLAIN);
+        _lay(flame.transformed(_lookOf(layer)), _placeOf(layer) + corner, Edge::Plain);
     }
 
     void _drawSlot(const RigLine& layer) {
@@ -133,9 +133,9 @@ private:
     }
 
     void _lay(const Canvas& part, Offset at, Edge edge, const Swap& skin = {}) {
-        const Canvas framed = edge == Edge::LINED ? part.outlined(_ink) : part.withMargin(1);
+        const Canvas framed = edge == Edge::Lined ? part.outlined(_ink) : part.withMargin(1);
         _image.blit(framed, at.x - 1, at.y - 1, {.swap = skin});
-        if (edge == Edge::BARE)
+        if (edge == Edge::Bare)
             _bareParts.blit(part, at.x, at.y);
     }
 
@@ -143,8 +143,8 @@ private:
         const double amount = opacity.source().real(1);
         const auto kept = _library.palette().ramp(opacity.text("except"));
         figure.shade([&](int x, int y) {
-            const Color color = figure.get(x, y);
-            return std::ranges::count(kept, color) > 0 ? color : color.faded(amount);
+            const Colour colour = figure.get(x, y);
+            return std::ranges::count(kept, colour) > 0 ? colour : colour.faded(amount);
         });
     }
 
@@ -178,7 +178,7 @@ private:
     const Outfit& _outfit;
     const Clip& _clip;
     int _frame;
-    Color _ink;
+    Colour _ink;
     Canvas _image;
     Canvas _bareParts;
 };

@@ -33,7 +33,7 @@ Outfit& beginOutfit(Rig& rig, const Line& line) {
     }
     outfit.use.reset();
     if (line.word(0) != "outfit")
-        outfit.use = line.word(0) == "figure" ? Use::PICTURE : Use::PART;
+        outfit.use = line.word(0) == "figure" ? Use::Picture : Use::Part;
     const auto [entry, added] = rig.outfits.emplace(line.word(1), std::move(outfit));
     if (!added)
         line.fail("there is already an outfit called " + line.word(1));

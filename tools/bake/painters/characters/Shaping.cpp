@@ -5,7 +5,7 @@
 namespace bake {
 namespace {
 
-constexpr double JOINT_INSET = 2; // from the top of a limb to the point that it turns about
+constexpr double JOINT_INSET = 2; // From the top of a limb to the point that it turns about.
 
 // Each colour of LIGHTER lies one step up its ramp from the colour at the same place in DARKER.
 constexpr std::string_view LIGHTER = "LGgdPpvRrmYyuWw54XxqTBbnCcaIij321";
@@ -42,13 +42,13 @@ Canvas lit(const Canvas& part, const Palette& palette, int depth) {
     Canvas result(part.width(), part.height());
     result.shade([&](int x, int y) {
         const auto isOutside = [&](int right, int down) { return part.get(x + right, y + down) == CLEAR; };
-        const Color color = part.get(x, y);
+        const Colour colour = part.get(x, y);
         if (depth > 2 && isOutside(rim, rim))
-            return darken(darken(color));
+            return darken(darken(colour));
         if (isOutside(depth, (2 * depth + 2) / 3))
-            return darken(color);
+            return darken(colour);
         const bool catchesLight = isOutside(-depth / 2 - 1, -depth / 2 - 1) && !isOutside(-rim, -rim);
-        return catchesLight ? lighten(color) : color;
+        return catchesLight ? lighten(colour) : colour;
     });
     return result;
 }

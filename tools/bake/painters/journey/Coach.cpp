@@ -130,7 +130,7 @@ Canvas farWheels(const Palette& palette, double turn) {
 
 Canvas glow(Library& library) {
     constexpr int RADIUS = 16;
-    const Color light = library.palette()['y'];
+    const Colour light = library.palette()['y'];
     const Tones halo({CLEAR, library.palette()['O'].faded(0.3), light.faded(0.5), light.faded(0.6)});
     Canvas glow(2 * RADIUS + 1, 2 * RADIUS + 1);
     glow.shade([&](int x, int y) { return halo.banded(x, y, 1.2 - std::hypot(x - RADIUS, y - RADIUS) / 13); });
@@ -189,7 +189,7 @@ Canvas plaque(Shader shader) {
 }
 
 // A bevelled rim in three tones, light to dark, around a window.
-Canvas rim(const std::vector<Color>& tones, Color window, const Canvas& badge) {
+Canvas rim(const std::vector<Colour>& tones, Colour window, const Canvas& badge) {
     Canvas picture = plaque([&](int depth, bool lit) {
         return depth == 0 ? SHADOW : depth > 2 ? window : tones[depth - 1 + !lit];
     });

@@ -16,7 +16,7 @@ struct Peak {
 };
 
 // Each peak has a sunlit face and a shaded one, parted by a crooked ridge, and fades into haze at its foot.
-void addRange(Canvas& strip, const std::vector<Peak>& peaks, const Tones& tones, Color haze, unsigned seed) {
+void addRange(Canvas& strip, const std::vector<Peak>& peaks, const Tones& tones, Colour haze, unsigned seed) {
     for (const Peak& peak : peaks) {
         Canvas mountain(320, strip.height());
         mountain.shade([&](int x, int y) {
@@ -26,7 +26,7 @@ void addRange(Canvas& strip, const std::vector<Peak>& peaks, const Tones& tones,
                 return CLEAR;
             const double ridge = (valueNoise(y / 7.0, peak.x, seed) - 0.35) * std::min(22.0, down);
             const double gully = fractalNoise(across / (down + 14) * 5 + 40, y / 22.0, seed + peak.x, 3);
-            const Color rock = across < ridge ? tones[gully > 0.58 ? 2 : 3] : tones[gully > 0.6 ? 1 : 0];
+            const Colour rock = across < ridge ? tones[gully > 0.58 ? 2 : 3] : tones[gully > 0.6 ? 1 : 0];
             const Tones veil({rock, mix(rock, haze, 0.4), mix(rock, haze, 0.75), haze});
             return veil.banded(x, y, (y - peak.top - 18) / 62.0);
         });
@@ -43,11 +43,11 @@ Canvas mountains(Library& library) {
              {0x563a56, 0x5e4058, 0x6c4858, 0x7c5458}, rgb(0x744c5a), 8);
 
     // The game multiplies the strip by this tint, so it is painted that much lighter.
-    constexpr Color TINT = rgb(0xa3825b);
+    constexpr Colour TINT = rgb(0xa3825b);
     const auto lift = [](int channel, int tint) { return std::uint8_t(std::min(255, channel * 255 / tint)); };
     strip.shade([&](int x, int y) {
-        const Color seen = strip.get(x, y);
-        return Color{lift(seen.r, TINT.r), lift(seen.g, TINT.g), lift(seen.b, TINT.b), seen.a};
+        const Colour seen = strip.get(x, y);
+        return Colour{lift(seen.r, TINT.r), lift(seen.g, TINT.g), lift(seen.b, TINT.b), seen.a};
     });
     return strip;
 }
@@ -82,28 +82,28 @@ Canvas trees(Library& library) {
     Canvas strip(960, 124);
     Rng rng(12);
     for (int x = 0; x < strip.width(); x += rng.between(9, 20)) {
-        const Tree kind = rng.chance(0.5) ? Tree::PINE : Tree::OAK;
+        const Tree kind = rng.chance(0.5) ? Tree::Pine : Tree::Oak;
         blitStandingWrapped(strip, paintTree(kind, rng.between(24, 44), distant, x), x, strip.height());
     }
     const Tones hedge{0x242c38, 0x283a3a, 0x30483c, 0x465c40};
     for (int x = 0; x < strip.width(); x += 12)
-        blitStandingWrapped(strip, paintTree(Tree::BUSH, rng.between(15, 24), hedge, x), x, strip.height());
+        blitStandingWrapped(strip, paintTree(Tree::Bush, rng.between(15, 24), hedge, x), x, strip.height());
 
     const struct {
         Tree kind;
         int x, height;
         const Tones& tones;
-    } planted[] = {{Tree::PINE, 40, 84, leaves},    {Tree::PINE, 72, 112, leaves},   {Tree::OAK, 190, 92, leaves},
-                   {Tree::POPLAR, 372, 96, leaves}, {Tree::POPLAR, 402, 80, autumn}, {Tree::OAK, 560, 70, autumn},
-                   {Tree::OAK, 612, 104, leaves},   {Tree::DEAD, 760, 66, leaves},   {Tree::PINE, 868, 74, leaves}};
+    } planted[] = {{Tree::Pine, 40, 84, leaves},    {Tree::Pine, 72, 112, leaves},   {Tree::Oak, 190, 92, leaves},
+                   {Tree::Poplar, 372, 96, leaves}, {Tree::Poplar, 402, 80, autumn}, {Tree::Oak, 560, 70, autumn},
+                   {Tree::Oak, 612, 104, leaves},   {Tree::Dead, 760, 66, leaves},   {Tree::Pine, 868, 74, leaves}};
     for (const auto& tree : planted) {
         Canvas picture = paintTree(tree.kind, tree.height, tree.tones, tree.x);
-        if (tree.kind == Tree::OAK)
+        if (tree.kind == Tree::Oak)
             addBark(picture);
         blitStandingWrapped(strip, picture, tree.x, strip.height());
     }
     for (int x = 0; x < strip.width(); x += rng.between(16, 56))
-        blitStandingWrapped(strip, paintTree(Tree::BUSH, rng.between(13, 22), leaves, x), x, strip.height());
+        blitStandingWrapped(strip, paintTree(Tree::Bush, rng.between(13, 22), leaves, x), x, strip.height());
 
     addFence(strip, 216, 360, library.palette());
     addFence(strip, 680, 848, library.palette());

@@ -33,7 +33,7 @@ Point along(Point from, double degrees, double length) {
 }
 
 // A tapering stroke, shaded on its lower right.
-void drawBone(Canvas& canvas, Point from, Point to, double fromRadius, double toRadius, Color lit, Color shaded) {
+void drawBone(Canvas& canvas, Point from, Point to, double fromRadius, double toRadius, Colour lit, Colour shaded) {
     for (const bool light : {false, true})
         for (double t = 0; t <= 1; t += 0.05) {
             const double inset = light ? 0.5 : 0;
@@ -43,7 +43,7 @@ void drawBone(Canvas& canvas, Point from, Point to, double fromRadius, double to
 }
 
 // `tones` are the coat's two, the sock's two and the hoof's.
-void drawLeg(Canvas& canvas, const Leg& leg, double frame, Point barrel, const std::vector<Color>& tones) {
+void drawLeg(Canvas& canvas, const Leg& leg, double frame, Point barrel, const std::vector<Colour>& tones) {
     const double key = std::fmod(frame + FRAMES, FRAMES) * double(leg.stride.size()) / FRAMES;
     const Bend from = leg.stride[int(key)], to = leg.stride[(int(key) + 1) % leg.stride.size()];
     const double upper = std::lerp(from.upper, to.upper, key - int(key));

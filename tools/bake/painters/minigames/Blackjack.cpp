@@ -57,8 +57,8 @@ Canvas baize(Library& library) {
         }
         if (edge(x - 3, y - 4) > -12)
             return cloth[0];
-        const Color felt = cloth.banded(x, y, 1.05 - std::hypot((x - MIDDLE) / 290.0, (y - 175) / 200.0), 0.8);
-        const Color gold = library.palette()['u'];
+        const Colour felt = cloth.banded(x, y, 1.05 - std::hypot((x - MIDDLE) / 290.0, (y - 175) / 200.0), 0.8);
+        const Colour gold = library.palette()['u'];
         if (depth >= 20 && depth < 21)
             return mix(felt, gold, 0.6);
         for (const int row : {169, 249}) {

@@ -63,7 +63,7 @@ void setDownCoins(Library& library, Canvas& surface, int count, int centerX, int
 }
 
 void glow(Canvas& surface, int centerX, int centerY, double radius) {
-    const Color flame = rgb(0xffb85a);
+    const Colour flame = rgb(0xffb85a);
     const Tones light({CLEAR, flame.faded(0.05), flame.faded(0.11), flame.faded(0.18), flame.faded(0.27)});
     surface.shade([&](int x, int y) {
         const double nearness = 1 - std::hypot(x - centerX, y - centerY) / radius;

@@ -96,7 +96,7 @@ Canvas green(Library& library) {
         addBush(library, course, 15 + shrub * 26, 100 + shrub % 2 * 2, 11, shrub);
 
     course.shade([&](int x, int y) {
-        Color ground = course.get(x, y);
+        Colour ground = course.get(x, y);
         if (walled.get(x, y).visible()) {
             const bool apron = std::hypot(x - 40.5, y - 40.5) < 24;
             const int stripe = apron ? 2 : (x + y + 7) / 22 % 2;

@@ -118,7 +118,7 @@ Canvas boards(int width, int height, const Tones& tones, int boardHeight, unsign
             return tones[0];
         const double bend = valueNoise(along * double(GRAIN_KNOTS) / width, y / 9.0, seed + board, GRAIN_KNOTS);
         const bool grain = std::fmod(bend * 3 + y / 6.0, 1.0) < 0.22;
-        const Color wood = mix(tones[2], tones[3], hashNoise(board, 1, seed));
+        const Colour wood = mix(tones[2], tones[3], hashNoise(board, 1, seed));
         return grain || down == boardHeight - 2 ? mix(wood, tones[1], 0.6) : wood;
     });
     return surface;
@@ -183,11 +183,11 @@ Canvas archShape(int width, int height, Arch arch) {
     shape.shade([&](int x, int y) {
         const double out = std::abs(x + 0.5 - half), down = y + 0.5;
         bool inside = true;
-        if (arch == Arch::ROUND)
+        if (arch == Arch::Round)
             inside = down > half || std::hypot(out, half - down) < half;
-        else if (arch == Arch::POINTED)
+        else if (arch == Arch::Pointed)
             inside = down > half * 1.3 || std::hypot(out + half * 0.35, half * 1.3 - down) < half * 1.35;
-        else if (arch == Arch::SHOULDERED)
+        else if (arch == Arch::Shouldered)
             inside = half - out + down > half * 0.45;
         return inside ? WHITE : CLEAR;
     });

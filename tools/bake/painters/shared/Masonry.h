@@ -8,7 +8,7 @@ namespace bake {
 
 struct Bond {
     int courseHeight, shortestBlock, longestBlock;
-    double wear; // from 0, fresh from the mason, to 1
+    double wear; // From 0, fresh from the mason, to 1.
 };
 
 Canvas coursedStone(int width, int height, const Tones& tones, const Bond& bond, unsigned seed);
@@ -30,7 +30,7 @@ void crenellate(Canvas& surface, int firstGap, int gapWidth, int spacing, int de
 // Lights an upright surface from the left, as if it were round.
 void roundOff(Canvas& surface);
 
-enum class Arch { ROUND, POINTED, SQUARE, SHOULDERED };
+enum class Arch { Round, Pointed, Square, Shouldered };
 
 Canvas archShape(int width, int height, Arch arch);
 // A border of wedge stones, with nothing inside.

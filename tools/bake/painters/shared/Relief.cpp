@@ -22,7 +22,7 @@ Canvas roundedShape(int width, int height, double radius) {
 }
 
 Canvas shieldShape(int width, int height) {
-    constexpr double STRAIGHT = 0.42; // of the height
+    constexpr double STRAIGHT = 0.42; // Of the height.
     constexpr double PEAK = 0.09;
     Canvas shape(width, height);
     shape.shade([&](int x, int y) {
@@ -69,7 +69,7 @@ int Relief::_facing(int x, int y) const {
 }
 
 char banded(std::string_view tones, int x, int y, double amount) {
-    constexpr double SEAM = 0.18; // of a band
+    constexpr double SEAM = 0.18; // Of a band.
     const double place = std::clamp(amount, 0.0, 0.999) * double(tones.size());
     const auto band = std::size_t(place);
     const bool early = place - double(band) > 1 - SEAM && (x + y) % 2 == 0;

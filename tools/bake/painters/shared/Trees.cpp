@@ -25,19 +25,19 @@ void growLimb(Canvas& tree, Point from, double angle, double length, double girt
 }
 
 // Clumps of leaves within an ellipse, the lower in front.
-void addCrown(Canvas& tree, Point center, double radiusX, double radiusY, const Tones& tones, Rng& rng) {
+void addCrown(Canvas& tree, Point centre, double radiusX, double radiusY, const Tones& tones, Rng& rng) {
     const double clump = std::max(2.0, std::min(radiusX, radiusY) * 0.42);
     const int count = int(radiusX * radiusY / (clump * clump) * 3);
     std::vector<Puff> puffs;
     for (int index = 0; index < count; ++index) {
         const double out = std::sqrt((index + 0.5) / count), angle = index * 2.4;
-        puffs.push_back({center.x + std::cos(angle) * out * (radiusX - clump * 0.7),
-                         center.y + std::sin(angle) * out * (radiusY - clump * 0.7), clump * rng.real(0.85, 1.2)});
+        puffs.push_back({centre.x + std::cos(angle) * out * (radiusX - clump * 0.7),
+                         centre.y + std::sin(angle) * out * (radiusY - clump * 0.7), clump * rng.real(0.85, 1.2)});
     }
     std::ranges::stable_sort(puffs, {}, &Puff::y);
     const Tones shaded({tones[0], tones[0], tones[1], tones[2]});
     for (const Puff& puff : puffs) {
-        const bool lit = (puff.x - center.x) / radiusX + (puff.y - center.y) / radiusY < 0.15;
+        const bool lit = (puff.x - centre.x) / radiusX + (puff.y - centre.y) / radiusY < 0.15;
         paintPuffs(tree, {puff}, lit ? tones : shaded, clump > 3 ? 1.3 : 0.4);
     }
 }
@@ -66,17 +66,17 @@ Canvas paintTree(Tree kind, int height, const Tones& tones, unsigned seed) {
     const double size = height;
     const Point root{size, size};
     switch (kind) {
-    case Tree::OAK:
+    case Tree::Oak:
         growLimb(tree, root, 0, size * 0.2, size / 9, tones, rng);
         addCrown(tree, {size, size * 0.46}, size * 0.42, size * 0.34, tones, rng);
         break;
-    case Tree::PINE: addPine(tree, tones, seed); break;
-    case Tree::DEAD: growLimb(tree, root, 0, size * 0.33, size / 11, tones, rng); break;
-    case Tree::POPLAR:
+    case Tree::Pine: addPine(tree, tones, seed); break;
+    case Tree::Dead: growLimb(tree, root, 0, size * 0.33, size / 11, tones, rng); break;
+    case Tree::Poplar:
         tree.fill(height - 1, height / 2, 2, height, tones[0]);
         addCrown(tree, {size, size * 0.48}, size * 0.14, size * 0.44, tones, rng);
         break;
-    case Tree::BUSH: addCrown(tree, {size, size * 0.8}, size * 0.85, size * 0.65, tones, rng); break;
+    case Tree::Bush: addCrown(tree, {size, size * 0.8}, size * 0.85, size * 0.65, tones, rng); break;
     }
     return tree;
 }

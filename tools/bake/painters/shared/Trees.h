@@ -6,7 +6,7 @@
 
 namespace bake {
 
-enum class Tree { OAK, PINE, DEAD, POPLAR, BUSH };
+enum class Tree { Oak, Pine, Dead, Poplar, Bush };
 
 Canvas paintTree(Tree kind, int height, const Tones& tones, unsigned seed);
 

@@ -26,8 +26,8 @@ Canvas waving(const Canvas& piece, int swell) {
     Canvas result(piece.width(), piece.height() + 2 * swell);
     result.shade([&](int x, int y) {
         const double phase = x / 6.0;
-        const Color color = piece.get(x, y - swell - int(std::lround(std::sin(phase) * swell)));
-        return color.visible() && std::cos(phase) < -0.6 ? mix(color, SHADOW, 0.16) : color;
+        const Colour colour = piece.get(x, y - swell - int(std::lround(std::sin(phase) * swell)));
+        return colour.visible() && std::cos(phase) < -0.6 ? mix(colour, SHADOW, 0.16) : colour;
     });
     return result;
 }
@@ -48,9 +48,9 @@ bool applyOption(const Step& step, const std::string& option, Canvas& piece) {
     else if (option.starts_with("crop="))
         piece = piece.cropped(number(0), number(1), number(2), number(3));
     else if (option.starts_with("haze="))
-        wash(piece, 0, 0, piece.width(), piece.height(), step.toColor(values[0]), number(1) / 100.0);
+        wash(piece, 0, 0, piece.width(), piece.height(), step.toColour(values[0]), number(1) / 100.0);
     else if (option.starts_with("tint="))
-        piece.shade([&, tint = step.toColor(value)](int x, int y) { return multiplied(piece.get(x, y), tint); });
+        piece.shade([&, tint = step.toColour(value)](int x, int y) { return multiplied(piece.get(x, y), tint); });
     else if (option.starts_with("repeat=")) {
         Canvas row(piece.width() + (number(0) - 1) * number(1), piece.height());
         for (int i = 0; i < number(0); ++i)
@@ -124,7 +124,7 @@ void write(const Step& step) {
     const Face face = readFace(step.library, step.line.word(1));
     Canvas layer(step.canvas.width(), step.canvas.height());
     writeText(layer, face, text, step.number(2) - (textWidth(face, text) - 1) / 2, step.number(3));
-    layer.shade([&, ink = step.color(4)](int x, int y) { return multiplied(layer.get(x, y), ink); });
+    layer.shade([&, ink = step.colour(4)](int x, int y) { return multiplied(layer.get(x, y), ink); });
     step.canvas.blit(layer, 0, 0);
 }
 

@@ -73,7 +73,7 @@ void road(const Step& step) {
 
 Canvas treeOf(const Step& step, int height, unsigned seed) {
     static const std::map<std::string, Tree> KINDS{
-        {"oak", Tree::OAK}, {"pine", Tree::PINE}, {"dead", Tree::DEAD}, {"poplar", Tree::POPLAR}, {"bush", Tree::BUSH}};
+        {"oak", Tree::Oak}, {"pine", Tree::Pine}, {"dead", Tree::Dead}, {"poplar", Tree::Poplar}, {"bush", Tree::Bush}};
     if (!KINDS.contains(step.line.word(1)))
         step.line.fail("no tree is called " + step.line.word(1));
     return paintTree(KINDS.at(step.line.word(1)), height, step.tones(4), seed);
@@ -121,7 +121,7 @@ void scatter(const Step& step) {
 // Spokes of light about a point.
 void rays(const Step& step) {
     constexpr int SPOKES = 14;
-    const Color light = step.color(3);
+    const Colour light = step.colour(3);
     for (int y = 0; y < step.canvas.height(); ++y)
         for (int x = 0; x < step.canvas.width(); ++x)
             if (std::sin(std::atan2(y - step.number(2) + 0.5, x - step.number(1) + 0.5) * SPOKES) > 0.2)
@@ -130,7 +130,7 @@ void rays(const Step& step) {
 
 // A night scene: all is tinted, except what lies near the lamp.
 void gloom(const Step& step) {
-    const Color dark = step.color(4);
+    const Colour dark = step.colour(4);
     const Tones veil({WHITE, mix(WHITE, dark, 0.33), mix(WHITE, dark, 0.66), dark});
     step.canvas.shade([&](int x, int y) {
         const double away = std::hypot(x - step.number(1), (y - step.number(2)) * 1.2) / step.number(3);
@@ -142,24 +142,24 @@ void shape(const Step& step) {
     std::vector<Point> corners;
     for (std::size_t i = 2; i < step.line.words.size(); i += 2)
         corners.push_back({step.line.real(i), step.line.real(i + 1)});
-    step.canvas.polygon(corners, step.color(1));
+    step.canvas.polygon(corners, step.colour(1));
 }
 
 void line(const Step& step) {
     for (std::size_t i = 4; i < step.line.words.size(); i += 2)
-        step.canvas.line(step.number(i - 2), step.number(i - 1), step.number(i), step.number(i + 1), step.color(1));
+        step.canvas.line(step.number(i - 2), step.number(i - 1), step.number(i), step.number(i + 1), step.colour(1));
 }
 
 void fill(const Step& step) {
-    step.canvas.fill(step.number(1), step.number(2), step.number(3), step.number(4), step.color(5));
+    step.canvas.fill(step.number(1), step.number(2), step.number(3), step.number(4), step.colour(5));
 }
 
 void disc(const Step& step) {
-    step.canvas.disc(step.number(1), step.number(2), step.number(3), step.color(4));
+    step.canvas.disc(step.number(1), step.number(2), step.number(3), step.colour(4));
 }
 
 void light(const Step& step) {
-    castLight(step.canvas, step.number(1), step.number(2), step.number(3), step.color(4));
+    castLight(step.canvas, step.number(1), step.number(2), step.number(3), step.colour(4));
 }
 
 } // namespace

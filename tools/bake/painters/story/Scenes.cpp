@@ -51,7 +51,7 @@ void defineScene(const Line& head, const Table& steps, Library& library, const N
         head.fail("the zoom does not divide the plate");
     const Canvas blank =
         isPlate ? Canvas(PLATE_WIDTH / zoom, PLATE_HEIGHT / zoom) : Canvas(head.integer(2), head.integer(3));
-    library.define(head.word(1), kind == "layer" ? Use::PART : Use::PICTURE, head.place, [=, &library] {
+    library.define(head.word(1), kind == "layer" ? Use::Part : Use::Picture, head.place, [=, &library] {
         const Canvas picture = draw(blank, steps, library, tones);
         return isPlate ? framed(picture.transformed({.scale = zoom}), library) : picture;
     });

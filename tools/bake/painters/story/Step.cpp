@@ -4,7 +4,7 @@
 
 namespace bake {
 
-Color Step::toColor(std::string_view text) const {
+Colour Step::toColour(std::string_view text) const {
     if (text.size() == 1)
         return library.palette().read(text[0], line);
     std::uint32_t hex = 0;
@@ -17,10 +17,10 @@ Color Step::toColor(std::string_view text) const {
 Tones Step::tones(std::size_t index) const {
     if (const auto named = namedTones.find(line.word(index)); named != namedTones.end())
         return named->second;
-    std::vector<Color> colors;
+    std::vector<Colour> colours;
     for (const std::string& text : split(line.word(index), ','))
-        colors.push_back(toColor(text));
-    return Tones(colors);
+        colours.push_back(toColour(text));
+    return Tones(colours);
 }
 
 unsigned Step::seed() const {

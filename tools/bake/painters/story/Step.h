@@ -15,9 +15,9 @@ struct Step {
     const NamedTones& namedTones;
 
     int number(std::size_t index) const { return line.integer(index); }
-    Color color(std::size_t index) const { return toColor(line.word(index)); }
+    Colour colour(std::size_t index) const { return toColour(line.word(index)); }
     // A symbol of the palette, or six hexadecimal digits.
-    Color toColor(std::string_view text) const;
+    Colour toColour(std::string_view text) const;
     // Colours joined by commas, or their name in tones.txt.
     Tones tones(std::size_t index) const;
     // The same wherever the line is moved to, and different for any other line.

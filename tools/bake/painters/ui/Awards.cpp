@@ -83,7 +83,7 @@ void paintBubble(Library& library) {
 // Rays that turn behind the prize gem, fading outward in steps.
 void paintFlare(Library& library) {
     constexpr int RADIUS = 48, RAYS = 10, STEPS = 5;
-    const Color light = library.palette()['C'];
+    const Colour light = library.palette()['C'];
     Canvas flare(RADIUS * 2, RADIUS * 2);
     flare.shade([&](int x, int y) {
         const double right = x + 0.5 - RADIUS, down = y + 0.5 - RADIUS;

@@ -11,7 +11,7 @@ constexpr std::string_view BRASS = "YyuU", STEEL = "XxqQ", IRON = "4321", OAK = 
 constexpr std::string_view WALNUT = "BbnN", GREEN = "GgdD", RED = "RrmM", BLUE = "caAV", SKY = "CcaA", NAVY = "qQKk",
                            PURPLE = "PpvV", SLATE = "21Kk", PAPER = "wtTB", ASH = "4321", GREY = "W987";
 
-enum class Surface { ENAMEL, PLANKS, FLAT };
+enum class Surface { Enamel, Planks, Flat };
 
 struct Button {
     const char* name;
@@ -19,28 +19,28 @@ struct Button {
     double radius;
     std::string_view rim, panel;
     Surface surface;
-    const char* stud = nullptr;   // in each corner
-    const char* emblem = nullptr; // a square's worth at the left end
+    const char* stud = nullptr;   // In each corner.
+    const char* emblem = nullptr; // A square's worth at the left end.
 };
 
 constexpr Button BUTTONS[] = {
-    {"button", 50, 50, 5, BRASS, WALNUT, Surface::PLANKS, "ui/stud-brass"},
-    {"button-green", 50, 50, 5, BRASS, GREEN, Surface::ENAMEL, "ui/stud-brass"},
-    {"button-red", 50, 50, 5, BRASS, RED, Surface::ENAMEL, "ui/stud-brass"},
-    {"button-small", 34, 34, 5, TINTABLE, GREY, Surface::FLAT},
-    {"button-round-small", 34, 34, 17, BRASS, BLUE, Surface::ENAMEL},
-    {"button-round-blue", 40, 40, 20, STEEL, BLUE, Surface::ENAMEL},
-    {"button-round-lightblue", 50, 50, 25, STEEL, SKY, Surface::ENAMEL},
-    {"button-x", 26, 26, 13, BRASS, RED, Surface::ENAMEL, nullptr, "ui/close-cross"},
-    {"button-system", 48, 48, 5, STEEL, NAVY, Surface::ENAMEL, "ui/stud-steel", "ui/pause-bars"},
-    {"button-special", 48, 48, 5, BRASS, PURPLE, Surface::ENAMEL, "ui/stud-brass", "ui/special-emblem"},
-    {"button-medal", 200, 50, 5, BRASS, NAVY, Surface::FLAT, nullptr, "ui/medal-emblem"},
-    {"button-skirmish", 240, 54, 5, BRASS, SLATE, Surface::FLAT, "ui/stud-brass"},
-    {"button-specialweapon", 70, 94, 4, OAK, PAPER, Surface::FLAT},
-    {"button-specialweapon-disabled", 70, 94, 4, IRON, ASH, Surface::FLAT},
-    {"levelicon", 50, 50, 4, OAK, BLUE, Surface::ENAMEL},
-    {"weaponicon-silver", 50, 50, 5, STEEL, NAVY, Surface::ENAMEL},
-    {"slotweapon-button", 40, 60, 3, OAK, OAK, Surface::FLAT},
+    {"button", 50, 50, 5, BRASS, WALNUT, Surface::Planks, "ui/stud-brass"},
+    {"button-green", 50, 50, 5, BRASS, GREEN, Surface::Enamel, "ui/stud-brass"},
+    {"button-red", 50, 50, 5, BRASS, RED, Surface::Enamel, "ui/stud-brass"},
+    {"button-small", 34, 34, 5, TINTABLE, GREY, Surface::Flat},
+    {"button-round-small", 34, 34, 17, BRASS, BLUE, Surface::Enamel},
+    {"button-round-blue", 40, 40, 20, STEEL, BLUE, Surface::Enamel},
+    {"button-round-lightblue", 50, 50, 25, STEEL, SKY, Surface::Enamel},
+    {"button-x", 26, 26, 13, BRASS, RED, Surface::Enamel, nullptr, "ui/close-cross"},
+    {"button-system", 48, 48, 5, STEEL, NAVY, Surface::Enamel, "ui/stud-steel", "ui/pause-bars"},
+    {"button-special", 48, 48, 5, BRASS, PURPLE, Surface::Enamel, "ui/stud-brass", "ui/special-emblem"},
+    {"button-medal", 200, 50, 5, BRASS, NAVY, Surface::Flat, nullptr, "ui/medal-emblem"},
+    {"button-skirmish", 240, 54, 5, BRASS, SLATE, Surface::Flat, "ui/stud-brass"},
+    {"button-specialweapon", 70, 94, 4, OAK, PAPER, Surface::Flat},
+    {"button-specialweapon-disabled", 70, 94, 4, IRON, ASH, Surface::Flat},
+    {"levelicon", 50, 50, 4, OAK, BLUE, Surface::Enamel},
+    {"weaponicon-silver", 50, 50, 5, STEEL, NAVY, Surface::Enamel},
+    {"slotweapon-button", 40, 60, 3, OAK, OAK, Surface::Flat},
 };
 
 // A dark hollow in a button, under something that the game draws there.
@@ -52,14 +52,14 @@ struct Recess {
 };
 
 constexpr Recess RECESSES[] = {
-    {"button-special", 7, 1, 34, 4, "k"},                    // the charge bar
-    {"button-specialweapon", 7, 29, 56, 56, "nbw"},          // the weapon's picture
-    {"button-specialweapon-disabled", 7, 29, 56, 56, "114"}, // the same
-    {"levelicon", 7, 0, 36, 12, "Bbb"},                      // the caption
-    {"weaponicon-silver", 6, 40, 38, 9, "qqQ"},              // the weapon's name
-    {"slotweapon-button", 3, 3, 34, 29, "Aac", 'a'},         // the rock, many of which are as brown as the wood
-    {"slotweapon-button", 3, 39, 34, 18, "kkb", 'k'},        // the charge and the cost
-    {"slotweapon-button", 3, 31, 34, 9, "xxx", 'x'},         // the name, which may be black, brown or pink
+    {"button-special", 7, 1, 34, 4, "k"},                    // The charge bar.
+    {"button-specialweapon", 7, 29, 56, 56, "nbw"},          // The weapon's picture.
+    {"button-specialweapon-disabled", 7, 29, 56, 56, "114"}, // The same.
+    {"levelicon", 7, 0, 36, 12, "Bbb"},                      // The caption.
+    {"weaponicon-silver", 6, 40, 38, 9, "qqQ"},              // The weapon's name.
+    {"slotweapon-button", 3, 3, 34, 29, "Aac", 'a'},         // The rock, many of which are as brown as the wood.
+    {"slotweapon-button", 3, 39, 34, 18, "kkb", 'k'},        // The charge and the cost.
+    {"slotweapon-button", 3, 31, 34, 9, "xxx", 'x'},         // The name, which may be black, brown or pink.
 };
 
 char plankTone(std::string_view tones, int x, int y) {
@@ -76,9 +76,9 @@ char plankTone(std::string_view tones, int x, int y) {
 char panelTone(const Button& button, int x, int y, bool down) {
     const double depth = double(y) / button.height;
     switch (button.surface) {
-    case Surface::PLANKS: return plankTone(button.panel, x, y - down);
-    case Surface::ENAMEL: return banded(button.panel.substr(1, 2), x, y, down ? 0.9 : depth * 0.85);
-    case Surface::FLAT: break;
+    case Surface::Planks: return plankTone(button.panel, x, y - down);
+    case Surface::Enamel: return banded(button.panel.substr(1, 2), x, y, down ? 0.9 : depth * 0.85);
+    case Surface::Flat: break;
     }
     return button.panel[down ? 2 : 1];
 }

@@ -1,7 +1,6 @@
 // The sheet that letters are written on: torn at the edges, browned with age, and once folded in three.
 
 #include "bake/Painter.h"
-#include "bake/painters/shared/Relief.h"
 
 #include <algorithm>
 
@@ -13,7 +12,7 @@ constexpr int WIDTH = 400, HEIGHT = 350, TOP = 40;
 constexpr double DEEPEST_TEAR = 9;
 
 // The ink must read anywhere, so the sheet has finer steps of tan than the palette.
-constexpr Color TONES[] = {rgb(0xe9d2a4), rgb(0xe2c798), rgb(0xd6b78b), rgb(0xc7a174), rgb(0xb0845a)};
+constexpr Colour TONES[] = {rgb(0xe9d2a4), rgb(0xe2c798), rgb(0xd6b78b), rgb(0xc7a174), rgb(0xb0845a)};
 
 double tear(int along, unsigned seed) {
     const double nick = std::max(0.0, valueNoise(along / 6.0, 0, seed + 9) - 0.84) * 30;

@@ -9,16 +9,16 @@ namespace {
 constexpr int WALL_MIDDLE = 5 * WALL_TILE_PITCH;
 constexpr int POST_SIZE = 40;
 constexpr int POST_SILL = 36;
-constexpr int TOP_GAP_DEPTH = 5; // the archer's window starts just below
+constexpr int TOP_GAP_DEPTH = 5; // The archer's window starts just below.
 
 // The game tints this with a dusky colour of the sky, so it lies thickest where the stone is lit and spares the lamps.
 Canvas skyGlaze(const Canvas& picture) {
     Canvas glaze(picture.width(), picture.height());
     glaze.shade([&](int x, int y) {
-        const Color color = picture.get(x, y);
-        const bool glowing = std::max({color.r, color.g, color.b}) > 215;
-        const bool joint = color.r + color.g + color.b < 190;
-        return !color.visible() || glowing || joint ? CLEAR : WHITE.faded(0.13);
+        const Colour colour = picture.get(x, y);
+        const bool glowing = std::max({colour.r, colour.g, colour.b}) > 215;
+        const bool joint = colour.r + colour.g + colour.b < 190;
+        return !colour.visible() || glowing || joint ? CLEAR : WHITE.faded(0.13);
     });
     return glaze;
 }
@@ -64,7 +64,7 @@ void addCastle(Library& library, const Castle& castle) {
     const std::string prefix = "environments/" + castle.id;
     Canvas wall(WALL_WIDTH + 1, WALL_HEIGHT);
     wall.shade(
-        [&](int x, int y) { return castle.wall.get(wrapped(x + castle.centerpiece - WALL_MIDDLE, WALL_WIDTH), y); });
+        [&](int x, int y) { return castle.wall.get(wrapped(x + castle.centrepiece - WALL_MIDDLE, WALL_WIDTH), y); });
     for (int tile = 0; tile < WALL_TILES; ++tile)
         addGlazed(library, prefix + "-wall" + std::to_string(tile + 1),
                   wall.cropped(tile * WALL_TILE_PITCH, 0, WALL_TILE_PITCH + 1, WALL_HEIGHT));
@@ -116,7 +116,7 @@ void addCreeper(Library& library, Canvas& surface, int x, int height, const char
     mount(surface, plant, 0, 0);
 }
 
-void weather(Canvas& surface, Color stain, int stainHeight) {
+void weather(Canvas& surface, Colour stain, int stainHeight) {
     const int width = surface.width(), height = surface.height();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -7,7 +7,7 @@
 namespace bake {
 
 inline constexpr int WALL_TILES = 8;
-inline constexpr int WALL_TILE_PITCH = 39; // a tile is one pixel wider, since neighbours overlap
+inline constexpr int WALL_TILE_PITCH = 39; // A tile is one pixel wider, since neighbours overlap.
 inline constexpr int WALL_WIDTH = WALL_TILES * WALL_TILE_PITCH;
 inline constexpr int WALL_HEIGHT = 182;
 inline constexpr int TOWER_WIDTH = 50;
@@ -19,13 +19,13 @@ inline constexpr int FLOOR_HEIGHT = 20;
 
 struct Castle {
     std::string id;
-    Canvas wall; // all its tiles, side by side
+    Canvas wall; // All its tiles, side by side.
     Canvas tower;
     Canvas top;
     Canvas floor;
-    Tones trim; // of the defenders' windows
+    Tones trim; // Of the defenders' windows.
     Arch windows;
-    int centerpiece; // the x in `wall` to show half way between the towers, on a 16:9 stage
+    int centrepiece; // The x in `wall` to show half way between the towers, on a 16:9 stage.
 };
 
 void addCastle(Library& library, const Castle& castle);
@@ -34,16 +34,16 @@ void addCastle(Library& library, const Castle& castle);
 struct Fitting {
     const char* name;
     int x, y;
-    Color light = CLEAR;
+    Colour light = CLEAR;
 };
 
-inline constexpr Color FIRELIGHT = rgb(0xffa14a);
+inline constexpr Colour FIRELIGHT = rgb(0xffa14a);
 
 void addFittings(Library& library, Canvas& surface, std::initializer_list<Fitting> fittings);
 // A creeper that climbs from the foot of the surface, with a flower here and there if one is given.
 void addCreeper(Library& library, Canvas& surface, int x, int height, const char* flower = nullptr);
 // Rain streaks, and a stain that rises from the ground.
-void weather(Canvas& surface, Color stain, int stainHeight);
+void weather(Canvas& surface, Colour stain, int stainHeight);
 // Teeth with a gap for each of the three flagpoles.
 void crenellateTop(Canvas& top, const Tones& tones);
 // Turf over dark earth, on which the score can be read.

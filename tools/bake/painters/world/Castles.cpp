@@ -54,7 +54,7 @@ void paintFarmKeep(Library& library) {
     const Tones stone{0x2f2c42, 0x44445c, 0x575a72, 0x62667d, 0x72768b, 0x8f93a3};
     const Tones trim{0x3a3648, 0x555368, 0x6e6e82, 0x7f8090, 0x9393a0, 0xbcb9b8};
     const Tones grass{0x2b5634, 0x437c38, 0x62a83b, 0x8cc648};
-    const Color moss = rgb(0x2c4a38);
+    const Colour moss = rgb(0x2c4a38);
     const Bond bond{8, 11, 21, 0.7};
 
     Canvas wall = coursedStone(WALL_WIDTH, WALL_HEIGHT, stone, bond, 1);
@@ -93,7 +93,7 @@ void paintFarmKeep(Library& library) {
     const Tones earth{0x1b1420, 0x21171f, 0x2a1c20, 0x2f1f21, 0x362422, 0x402a24};
     Canvas top = stoneTop(trim, bond);
     addFittings(library, top, {{"tower-window", 30, 18}});
-    addCastle(library, {"castle1", wall, tower, top, turf(grass, earth, 1), trim, Arch::ROUND, 175});
+    addCastle(library, {"castle1", wall, tower, top, turf(grass, earth, 1), trim, Arch::Round, 175});
 }
 
 // A fortified abbey on the moor, with a blind arcade and more graves than monks.
@@ -102,19 +102,19 @@ void paintAbbey(Library& library) {
     // Greener than the stone, so that the abbey keeps its shape against a purple dawn.
     const Tones trim{0x2a2c44, 0x404862, 0x58647a, 0x67768a, 0x7e8e9c, 0xa8bab8};
     const Tones heath{0x2f2a48, 0x4a4a5c, 0x66726c, 0x9a78a8};
-    const Color damp = rgb(0x1a4048), ghostLight = rgb(0x3fdfb0), glassLight = rgb(0xc86ad8);
+    const Colour damp = rgb(0x1a4048), ghostLight = rgb(0x3fdfb0), glassLight = rgb(0xc86ad8);
     const Bond bond{10, 15, 26, 0.9};
     constexpr int BAY = 78, ARCH_WIDTH = 52, ARCH_TOP = 34;
 
     Canvas wall = coursedStone(WALL_WIDTH, WALL_HEIGHT, stone, bond, 2);
-    const Canvas recess = archShape(ARCH_WIDTH, PLINTH - ARCH_TOP, Arch::POINTED);
+    const Canvas recess = archShape(ARCH_WIDTH, PLINTH - ARCH_TOP, Arch::Pointed);
     for (int x = 0; x < WALL_WIDTH; x += BAY) {
         Canvas bay = coursedStone(ARCH_WIDTH, recess.height(), stone, {6, 8, 13, 0.6}, x + 3);
         bay.shade([&](int column, int y) {
             const double depth = recess.get(column - 8, y - 7).visible() ? 0.2 : 0.45;
             return recess.get(column, y).visible() ? mix(bay.get(column, y), SHADOW, depth) : CLEAR;
         });
-        bay.blit(archFrame(ARCH_WIDTH, recess.height(), Arch::POINTED, 4, trim), 0, 0);
+        bay.blit(archFrame(ARCH_WIDTH, recess.height(), Arch::Pointed, 4, trim), 0, 0);
         wall.blit(bay, x + 22, ARCH_TOP);
     }
     addPlinth(wall, stone, trim, bond.wear);
@@ -154,7 +154,7 @@ void paintAbbey(Library& library) {
     const Tones peat{0x14101f, 0x181325, 0x1e182d, 0x221b33, 0x282039, 0x302744};
     Canvas top = stoneTop(trim, bond);
     addFittings(library, top, {{"lancet", 30, 13}});
-    addCastle(library, {"castle2", wall, tower, top, turf(heath, peat, 2), trim, Arch::POINTED, 204});
+    addCastle(library, {"castle2", wall, tower, top, turf(heath, peat, 2), trim, Arch::Pointed, 204});
 }
 
 // A beam right across, with its pegs.
@@ -170,7 +170,7 @@ void paintHillFort(Library& library) {
     const Tones timber{0x33201f, 0x4a2f27, 0x5d3c2c, 0x6d4830, 0x805737, 0xa67646};
     const Tones oak{0x2f1c1c, 0x53321f, 0x66402a, 0x7c5030, 0x96633a, 0xbf8a52};
     const Tones ferns{0x1f4038, 0x2f6046, 0x4c8446, 0xa08c48};
-    const Color moss = rgb(0x2f5236);
+    const Colour moss = rgb(0x2f5236);
     constexpr int STOCKADE_HEIGHT = 88;
 
     Canvas wall = fieldstone(WALL_WIDTH, WALL_HEIGHT, stone, 11, 3);
@@ -217,7 +217,7 @@ void paintHillFort(Library& library) {
     addFittings(library, top, {{"antlers", 30, 21}});
 
     const Tones rock{0x14141c, 0x191a21, 0x1f2228, 0x23272c, 0x292e32, 0x32383a};
-    addCastle(library, {"castle3", wall, tower, top, turf(ferns, rock, 3), oak, Arch::SHOULDERED, 146});
+    addCastle(library, {"castle3", wall, tower, top, turf(ferns, rock, 3), oak, Arch::Shouldered, 146});
 }
 
 // A band of blue tiles with gold lozenges, between two ledges.
@@ -267,7 +267,7 @@ void paintPalace(Library& library) {
     const Tones cobbles{0x17121f, 0x1d1726, 0x262030, 0x2b2435, 0x322a3c, 0x3c3346};
     Canvas street = fieldstone(FLOOR_WIDTH, FLOOR_HEIGHT, cobbles, 5, 4);
     addLedge(street, 0, 4, footing);
-    addCastle(library, {"castle4", wall, tower, top, street, trim, Arch::ROUND, 175});
+    addCastle(library, {"castle4", wall, tower, top, street, trim, Arch::Round, 175});
 }
 
 const RegisterPainter FARM_KEEP(paintFarmKeep);

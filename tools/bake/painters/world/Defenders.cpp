@@ -2,7 +2,6 @@
 
 #include "bake/painters/shared/Brush.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace bake {
@@ -53,11 +52,11 @@ void addLimbs(Canvas& picture, const Canvas& limb, int x, int gap) {
     picture.blit(limb, x, middle + gap, {.flipY = true});
 }
 
-void addString(Canvas& picture, const Canvas& limb, int x, int gap, int pull, Color color) {
+void addString(Canvas& picture, const Canvas& limb, int x, int gap, int pull, Colour colour) {
     const int middle = picture.height() / 2, tipX = x + limb.width() - 1, reach = gap + limb.height() - 1;
     Canvas strung(picture.width(), picture.height());
-    strung.line(tipX, middle - 1 - reach, tipX + pull, middle - 1, color);
-    strung.line(tipX, middle + reach, tipX + pull, middle, color);
+    strung.line(tipX, middle - 1 - reach, tipX + pull, middle - 1, colour);
+    strung.line(tipX, middle + reach, tipX + pull, middle, colour);
     strung.blit(picture, 0, 0);
     picture = strung;
 }

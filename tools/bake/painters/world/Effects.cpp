@@ -15,7 +15,7 @@ constexpr int LIGHTNING_FRAMES = 4;
 Canvas starburst(int size, double radius, const Tones& tones) {
     constexpr int POINTS = 22;
     Canvas picture(size, size);
-    for (int layer = 0; layer < int(tones.colors.size()); ++layer) {
+    for (int layer = 0; layer < int(tones.colours.size()); ++layer) {
         std::vector<Point> corners;
         for (int point = 0; point < POINTS; ++point) {
             const double reach =
@@ -82,7 +82,7 @@ Canvas zombieSmoke(Library& library, int frame) {
     return picture;
 }
 
-void addBolt(Canvas& picture, Point from, double angle, double length, Color core, Color fringe, Rng& rng) {
+void addBolt(Canvas& picture, Point from, double angle, double length, Colour core, Colour fringe, Rng& rng) {
     Canvas bolt(picture.width(), picture.height());
     constexpr double KINK = 3.5;
     Point last = from;
@@ -151,8 +151,8 @@ void addSpecialIcon(Library& library, const std::string& id, Canvas icon) {
     library.add("buttons/specialweapon-" + id, icon);
     const Tones ash(library.palette().ramp("K12345"));
     icon.shade([&](int x, int y) {
-        const Color color = icon.get(x, y);
-        return ash[(color.r * 3 + color.g * 6 + color.b) / 480];
+        const Colour colour = icon.get(x, y);
+        return ash[(colour.r * 3 + colour.g * 6 + colour.b) / 480];
     });
     library.add("buttons/specialweapon-" + id + "-disabled", icon);
 }

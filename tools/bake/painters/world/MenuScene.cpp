@@ -30,8 +30,8 @@ Canvas spire(int width, int height) {
 }
 
 struct Building {
-    int x, top, width; // x is of its middle, from the castle's
-    int spireHeight;   // 0 for battlements
+    int x, top, width; // x is of its middle, from the castle's.
+    int spireHeight;   // 0 for battlements.
     double haze;
 };
 
@@ -78,12 +78,12 @@ void addCrag(Canvas& scene) {
         const int top = FOOTING - 2 + int(std::pow(out, 6) * 44 + valueNoise(x / 7.0, 0, 4) * 4);
         for (int y = top; y < HEIGHT; ++y) {
             const int down = y - FOOTING, turfDepth = 3 + int(hashNoise(x / 2, 0, 3) * 4);
-            Color color = y - top < turfDepth ? grass[2 - (y - top + 1) / 2] : boulders.get(x, y);
-            color = mix(color, rgb(0), std::clamp(down / 8 * 0.16 + int(out * out * 5) * 0.08, 0.0, 1.0));
+            Colour colour = y - top < turfDepth ? grass[2 - (y - top + 1) / 2] : boulders.get(x, y);
+            colour = mix(colour, rgb(0), std::clamp(down / 8 * 0.16 + int(out * out * 5) * 0.08, 0.0, 1.0));
             const double offRoad = std::abs(x - MIDDLE - std::sin(down / 8.0) * down * 0.45) / (10 + down * 0.25);
             if (offRoad < 1)
-                color = road.banded(x, y, 1 - down / 75.0 - offRoad * offRoad * 0.3 - (down % 4 == 3) * 0.3);
-            scene.set(x, y, color);
+                colour = road.banded(x, y, 1 - down / 75.0 - offRoad * offRoad * 0.3 - (down % 4 == 3) * 0.3);
+            scene.set(x, y, colour);
         }
     }
 }
@@ -102,7 +102,7 @@ Canvas castle(Library& library) {
     blitStanding(scene, library.get("menu/gate"), MIDDLE, FOOTING + 2);
     const Tones leaves{0x16303a, 0x22504a, 0x347054, 0x52945c};
     for (const auto& [x, height] : {std::pair{16, 40}, {30, 50}, {88, 24}, {246, 20}, {310, 52}, {325, 36}})
-        blitStanding(scene, paintTree(Tree::PINE, height, leaves, x), x,
+        blitStanding(scene, paintTree(Tree::Pine, height, leaves, x), x,
                      FOOTING + (std::abs(x - MIDDLE) > 130 ? 20 : 4));
     addCrag(scene);
     scene.blit(library.get("menu/birds"), 74, 44);
@@ -112,14 +112,14 @@ Canvas castle(Library& library) {
 // Three ranks of wooded hills, the last as black as the ground below it.
 Canvas landscape() {
     Canvas land(683, 36);
-    const Color ranks[] = {rgb(0x4c74a4), rgb(0x243c68), rgb(0)};
+    const Colour ranks[] = {rgb(0x4c74a4), rgb(0x243c68), rgb(0)};
     for (int rank = 0; rank < 3; ++rank) {
         const Tones flat({ranks[rank]});
         for (int x = 0; x < land.width(); ++x) {
             const int top = rank * 11 + int(fractalNoise(x / 70.0, 0, rank + 5, 3) * (20 - rank * 5));
             land.fill(x, top, 1, land.height(), flat[0]);
             if (rank > 0 && hashNoise(x, rank, 1) < valueNoise(x / 40.0, 0, rank) * 0.4)
-                blitStandingWrapped(land, paintTree(Tree::PINE, 6 + rank * 2 + x % 5, flat, x), x, top + 3);
+                blitStandingWrapped(land, paintTree(Tree::Pine, 6 + rank * 2 + x % 5, flat, x), x, top + 3);
         }
     }
     return land;

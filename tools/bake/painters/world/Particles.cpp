@@ -9,35 +9,35 @@
 namespace bake {
 namespace {
 
-enum class Shape { CHUNK, DROP, SPLINTER, SHARD, SCRAP, GLINT };
+enum class Shape { Chunk, Drop, Splinter, Shard, Scrap, Glint };
 
 struct Kind {
     const char* name;
     Shape shape;
-    const char* tones; // dark, middle, light
+    const char* tones; // Dark, middle, light.
     int smallest, largest;
 };
 
 constexpr Kind KINDS[] = {
-    {"blood", Shape::DROP, "mrR", 2, 7},       {"blood-green", Shape::DROP, "dgG", 2, 7},
-    {"flag", Shape::SCRAP, "mry", 6, 10},      {"rock", Shape::CHUNK, "345", 4, 12},
-    {"wood", Shape::SPLINTER, "nbB", 3, 6},    {"herb", Shape::SHARD, "vpG", 3, 5},
-    {"ember", Shape::DROP, "oOY", 1, 4},       {"powder", Shape::DROP, "yYW", 2, 4},
-    {"powderbrown", Shape::DROP, "bUu", 2, 4}, {"steel", Shape::SHARD, "Qqx", 3, 6},
-    {"rubber", Shape::SCRAP, "arw", 3, 5},     {"arrow", Shape::SPLINTER, "BTt", 4, 5},
-    {"glass", Shape::SHARD, "eEW", 1, 7},      {"ice", Shape::CHUNK, "cCW", 3, 6},
-    {"balloon", Shape::SCRAP, "mrR", 3, 5},    {"propeller", Shape::SPLINTER, "mrw", 3, 5},
-    {"parachute1", Shape::SCRAP, "mrw", 5, 8}, {"parachute2", Shape::SCRAP, "acy", 5, 8},
-    {"fairy", Shape::GLINT, "iIW", 3, 5},      {"spike", Shape::SPLINTER, "qxX", 3, 4},
-    {"spark", Shape::GLINT, "cCW", 1, 5},      {"stagecoach", Shape::SPLINTER, "Mru", 8, 15},
+    {"blood", Shape::Drop, "mrR", 2, 7},       {"blood-green", Shape::Drop, "dgG", 2, 7},
+    {"flag", Shape::Scrap, "mry", 6, 10},      {"rock", Shape::Chunk, "345", 4, 12},
+    {"wood", Shape::Splinter, "nbB", 3, 6},    {"herb", Shape::Shard, "vpG", 3, 5},
+    {"ember", Shape::Drop, "oOY", 1, 4},       {"powder", Shape::Drop, "yYW", 2, 4},
+    {"powderbrown", Shape::Drop, "bUu", 2, 4}, {"steel", Shape::Shard, "Qqx", 3, 6},
+    {"rubber", Shape::Scrap, "arw", 3, 5},     {"arrow", Shape::Splinter, "BTt", 4, 5},
+    {"glass", Shape::Shard, "eEW", 1, 7},      {"ice", Shape::Chunk, "cCW", 3, 6},
+    {"balloon", Shape::Scrap, "mrR", 3, 5},    {"propeller", Shape::Splinter, "mrw", 3, 5},
+    {"parachute1", Shape::Scrap, "mrw", 5, 8}, {"parachute2", Shape::Scrap, "acy", 5, 8},
+    {"fairy", Shape::Glint, "iIW", 3, 5},      {"spike", Shape::Splinter, "qxX", 3, 4},
+    {"spark", Shape::Glint, "cCW", 1, 5},      {"stagecoach", Shape::Splinter, "Mru", 8, 15},
 };
 
 // In a square of side 1.
 std::vector<Point> corners(Shape shape, Rng& rng) {
     switch (shape) {
-    case Shape::SPLINTER: return {{0, 0.75}, {0.6, 0.1}, {0.68, 0.22}, {1, 0}, {0.9, 0.45}, {0.25, 1}};
-    case Shape::SHARD: return {{0, 0.85}, {0.45, 0}, {1, 0.55}, {0.6, 1}};
-    case Shape::SCRAP: return {{0, 0.1}, {0.5, 0.2}, {1, 0}, {0.75, 0.45}, {1, 0.85}, {0.5, 0.75}, {0.1, 1}};
+    case Shape::Splinter: return {{0, 0.75}, {0.6, 0.1}, {0.68, 0.22}, {1, 0}, {0.9, 0.45}, {0.25, 1}};
+    case Shape::Shard: return {{0, 0.85}, {0.45, 0}, {1, 0.55}, {0.6, 1}};
+    case Shape::Scrap: return {{0, 0.1}, {0.5, 0.2}, {1, 0}, {0.75, 0.45}, {1, 0.85}, {0.5, 0.75}, {0.1, 1}};
     default: break;
     }
     std::vector<Point> ring;
@@ -55,7 +55,7 @@ Canvas particle(const Palette& palette, const Kind& kind, int size) {
         picture.shade([&](int x, int y) { return tones[size == 1 ? 1 : 2 - x - y]; });
         return picture;
     }
-    if (kind.shape == Shape::GLINT) {
+    if (kind.shape == Shape::Glint) {
         const double middle = (size - 1) / 2.0;
         picture.shade([&](int x, int y) {
             const double dx = std::abs(x - middle), dy = std::abs(y - middle);
@@ -64,10 +64,10 @@ Canvas particle(const Palette& palette, const Kind& kind, int size) {
         return picture;
     }
     // Only the larger solids have room for an outline.
-    const int margin = size >= 6 && kind.shape != Shape::DROP && kind.shape != Shape::SCRAP;
+    const int margin = size >= 6 && kind.shape != Shape::Drop && kind.shape != Shape::Scrap;
     const double span = size - 2 * margin;
     Canvas shape(size, size);
-    if (kind.shape == Shape::DROP) {
+    if (kind.shape == Shape::Drop) {
         shape.disc(size / 2.0, size / 2.0, size / 2.0 - 0.1, WHITE);
     } else {
         Rng rng(size);

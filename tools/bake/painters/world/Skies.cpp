@@ -13,9 +13,9 @@ constexpr double HORIZON = 300;
 
 struct Sky {
     const char* name;
-    Tones air; // from the zenith down
-    Color cloudLit, cloudShaded;
-    int heaps; // fair-weather clouds; the game draws its stars in front, so dark skies have none
+    Tones air; // From the zenith down.
+    Colour cloudLit, cloudShaded;
+    int heaps; // Fair-weather clouds; the game draws its stars in front, so dark skies have none.
     int streaks;
 };
 
@@ -77,17 +77,17 @@ Canvas paintSky(const Sky& sky, unsigned seed) {
     const auto nextX = [&] { return int((across = std::fmod(across + 0.618, 1.0)) * SKY_WIDTH); };
     for (int streak = 0; streak < sky.streaks; ++streak) {
         const int y = 46 + streak * 190 / sky.streaks;
-        const Color behind = air.banded(0, 0, (y + 20) / HORIZON);
-        const Color lit = mix(behind, sky.cloudLit, 0.2 + y / 330.0);
-        const Color body = mix(mix(behind, sky.heaps > 0 ? lit : sky.cloudShaded, 0.55), lit, 0.15);
+        const Colour behind = air.banded(0, 0, (y + 20) / HORIZON);
+        const Colour lit = mix(behind, sky.cloudLit, 0.2 + y / 330.0);
+        const Colour body = mix(mix(behind, sky.heaps > 0 ? lit : sky.cloudShaded, 0.55), lit, 0.15);
         const Tones tones({body.faded(0.45), body, mix(body, lit, 0.45), lit});
         const int width = rng.between(170, 300);
         blitWrapped(picture, streakCloud(width, tones, seed * 16 + streak), nextX(), y);
     }
     for (int heap = 0; heap < sky.heaps; ++heap) {
         const int base = 240 - heap * 170 / sky.heaps;
-        const Color behind = air.banded(0, 0, base / HORIZON);
-        const Color shaded = mix(sky.cloudShaded, behind, 0.35), lit = mix(sky.cloudLit, behind, base / 900.0);
+        const Colour behind = air.banded(0, 0, base / HORIZON);
+        const Colour shaded = mix(sky.cloudShaded, behind, 0.35), lit = mix(sky.cloudLit, behind, base / 900.0);
         const Tones tones({shaded, mix(shaded, lit, 0.3), mix(shaded, lit, 0.62), lit});
         const int width = heap % 2 == 0 ? rng.between(100, 140) : rng.between(50, 80);
         blitStandingWrapped(picture, heapCloud(width, tones, rng), nextX(), base);

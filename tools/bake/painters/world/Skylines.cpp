@@ -14,10 +14,10 @@ constexpr int FAR_HEIGHT = 156;
 constexpr int NEAR_HEIGHT = 104;
 
 struct Ridge {
-    int height, swing; // pixels above the floor, and either way from that
-    int hills;         // to a piece
+    int height, swing; // Pixels above the floor, and either way from that.
+    int hills;         // To a piece.
     bool craggy = false;
-    int knoll = 0, knollX = 0; // one broad rise, for the landmarks to stand on
+    int knoll = 0, knollX = 0; // One broad rise, for the landmarks to stand on.
 
     int at(int x, unsigned seed) const {
         const double along = double(x) * hills / PIECE_WIDTH;
@@ -53,12 +53,12 @@ struct Country {
     Tree woods;
     int woodsCount;
     Tones foliage;
-    const char* boundary; // repeats along the foot of the near land
-    const char* houses;   // crowd the middle distance, if any
+    const char* boundary; // Repeats along the foot of the near land.
+    const char* houses;   // Crowd the middle distance, if any.
     Side left, right;
 };
 
-Color grey(int level) {
+Colour grey(int level) {
     return rgb(std::uint32_t(level) * 0x010101);
 }
 
@@ -94,8 +94,8 @@ void addMist(Canvas& land, int altitude) {
     land.shade([&](int x, int y) {
         const double drift = valueNoise(x / 36.0, y / 4.0, altitude, PIECE_WIDTH / 36) * 0.5;
         const double thickness = 0.8 + drift - (land.height() - y - altitude) / 22.0;
-        const Color color = land.get(x, y);
-        return color.visible() ? mist.banded(x, y, thickness, 0.3).over(color) : color;
+        const Colour colour = land.get(x, y);
+        return colour.visible() ? mist.banded(x, y, thickness, 0.3).over(colour) : colour;
     });
 }
 
@@ -163,7 +163,7 @@ struct Piece {
                 blitStandingWrapped(land, paintTree(kind, height, leaves, x + seed()), place(x), NEAR_HEIGHT - 8);
         addRidge(land, bank, ground, seed());
         for (int x = 8; x < PIECE_WIDTH; x += 36)
-            blitStandingWrapped(land, paintTree(Tree::BUSH, 9 + x % 5, leaves, x), x,
+            blitStandingWrapped(land, paintTree(Tree::Bush, 9 + x % 5, leaves, x), x,
                                 NEAR_HEIGHT - bank.at(x, seed()) + 3);
         Canvas built(PIECE_WIDTH, NEAR_HEIGHT);
         if (main)
@@ -185,57 +185,57 @@ void paintSkylines(Library& library) {
         {"castle1",
          {90, 12, 2, false, 12},
          {74, 8, 2, false, 11},
-         OAK,
+         Oak,
          7,
          {0x15232b, 0x1b3432, 0x264836, 0x39603a},
          "near/fence",
          nullptr,
          {{{"far/windmill", 42}, {"far/cottage", 74}},
           {{"near/haystack", 30}, {"near/scarecrow", 56}, {"near/haystack", 120}},
-          {{OAK, 96, 70}}},
-         {{{"far/chapel", 38}, {"far/cottage", 62}}, {{"near/cottage", 44}}, {{POPLAR, 78, 58}, {OAK, 108, 60}}}},
+          {{Oak, 96, 70}}},
+         {{{"far/chapel", 38}, {"far/cottage", 62}}, {{"near/cottage", 44}}, {{Poplar, 78, 58}, {Oak, 108, 60}}}},
         {"castle2",
          {88, 20, 4, false, 14},
          {76, 12, 4, false, 17},
-         DEAD,
+         Dead,
          4,
          {0x171326, 0x231e38, 0x342e4c, 0x4a4462},
          "near/railing",
          nullptr,
          {{{"far/abbey", 44}, {"far/gibbet", 112}},
           {{"near/cross", 28}, {"near/headstone", 46}, {"near/headstone", 98}},
-          {{DEAD, 92, 76}}},
+          {{Dead, 92, 76}}},
          {{{"far/standing-stones", 62}, {"far/gibbet", 30}},
           {{"near/crypt", 42}, {"near/cross", 68}, {"near/headstone", 112}},
-          {{DEAD, 96, 70}}}},
+          {{Dead, 96, 70}}}},
         {"castle3",
          {120, 44, 3, true},
          {70, 16, 2},
-         PINE,
+         Pine,
          34,
          {0x101f28, 0x173234, 0x204840, 0x32624c},
          "near/palisade",
          nullptr,
          {{{"far/beacon", 40}},
           {{"near/boulder", 40}},
-          {{PINE, 22, 46}, {PINE, 112, 66}, {PINE, 62, 58}, {PINE, 86, 88}}},
+          {{Pine, 22, 46}, {Pine, 112, 66}, {Pine, 62, 58}, {Pine, 86, 88}}},
          {{{"far/standing-stones", 44}},
           {{"near/boulder", 84}, {"near/toadstools", 44}},
-          {{PINE, 28, 56}, {PINE, 96, 62}, {PINE, 70, 82}, {PINE, 118, 90}}}},
+          {{Pine, 28, 56}, {Pine, 96, 62}, {Pine, 70, 82}, {Pine, 118, 90}}}},
         {"castle4",
          {86, 12, 2, false, 12},
          {86, 4, 1, false, 8},
-         POPLAR,
+         Poplar,
          4,
          {0x18202d, 0x1c3036, 0x244440, 0x345c48},
          "near/balustrade",
          "far/townhouse",
          {{{"far/cathedral", 46}, {"far/turret", 92}},
           {{"near/street-lamp", 28}, {"near/pavilion", 58}},
-          {{POPLAR, 88, 62}, {POPLAR, 112, 54}}},
+          {{Poplar, 88, 62}, {Poplar, 112, 54}}},
          {{{"far/palace", 46}, {"far/turret", 26}, {"far/turret", 66}},
           {{"near/street-lamp", 36}, {"near/pavilion", 98}},
-          {{POPLAR, 74, 56}, {POPLAR, 124, 66}}}},
+          {{Poplar, 74, 56}, {Poplar, 124, 66}}}},
     };
     for (const Country& country : countries)
         for (const bool left : {true, false})

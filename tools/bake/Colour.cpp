@@ -1,4 +1,4 @@
-#include "bake/Color.h"
+#include "bake/Colour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,37 +12,37 @@ std::uint8_t between(int from, int to, double amount) {
 
 } // namespace
 
-Color Color::faded(double opacity) const {
+Colour Colour::faded(double opacity) const {
     return {r, g, b, between(0, a, opacity)};
 }
 
-Color Color::over(Color below) const {
+Colour Colour::over(Colour below) const {
     if (!visible())
         return below;
     if (a == 255 || !below.visible())
         return *this;
     const double alpha = a + below.a * (255 - a) / 255.0;
-    Color result = mix(below, *this, a / alpha);
+    Colour result = mix(below, *this, a / alpha);
     result.a = std::uint8_t(std::lround(alpha));
     return result;
 }
 
-Color mix(Color from, Color to, double amount) {
+Colour mix(Colour from, Colour to, double amount) {
     return {between(from.r, to.r, amount), between(from.g, to.g, amount), between(from.b, to.b, amount),
             between(from.a, to.a, amount)};
 }
 
-Color multiplied(Color color, Color tint) {
+Colour multiplied(Colour colour, Colour tint) {
     const auto product = [](int a, int b) { return std::uint8_t(a * b / 255); };
-    return {product(color.r, tint.r), product(color.g, tint.g), product(color.b, tint.b), color.a};
+    return {product(colour.r, tint.r), product(colour.g, tint.g), product(colour.b, tint.b), colour.a};
 }
 
-Color Swap::operator()(Color color) const {
-    if (color.visible())
+Colour Swap::operator()(Colour colour) const {
+    if (colour.visible())
         for (const auto& [from, to] : pairs)
-            if (from.r == color.r && from.g == color.g && from.b == color.b)
-                return to.faded(color.a / 255.0);
-    return color;
+            if (from.r == colour.r && from.g == colour.g && from.b == colour.b)
+                return to.faded(colour.a / 255.0);
+    return colour;
 }
 
 } // namespace bake
