@@ -53,10 +53,8 @@ void Enemy::updateEnemy() {
 }
 
 void Enemy::_updateTimers() {
-    if (_isStunned && --_stunTimer <= 0) {
-        resetStun();
-        _look.showAwake();
-    }
+    if (_isStunned && --_stunTimer <= 0)
+        _wake();
     if (_isSlowedDown && --_slowTimer <= 0)
         _endSlow();
     if (_onFire && --_burnTimer <= 0)
@@ -134,6 +132,14 @@ void Enemy::stun(int seconds) {
     _stunTimer += seconds * Global::STAGE_FPS;
     _bow.removeBowAnim();
     _look.showStunned();
+}
+
+void Enemy::_wake() {
+    // Waking ends a cast, and the necromancer walks on.
+    if (isCastingZombie())
+        _look.showWalkOnceAwake();
+    resetStun();
+    _look.showAwake();
 }
 
 void Enemy::resetStun() {
@@ -235,8 +241,8 @@ void Enemy::_updateCast() {
         trace("Enemy - Necromancer add spell");
         dispatchEventWith(Global::EVENT_ADD_ZOMBIE_SPELL, BUBBLES);
     }
-    if (_castZombieTimer == 0 && !_isStunned)
-        showWalk(_type);
+    if (_castZombieTimer == 0)
+        _look.showWalkOnceAwake();
 }
 
 void Enemy::paratrooperLanded() {

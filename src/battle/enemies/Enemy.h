@@ -155,6 +155,7 @@ private:
     void _setType(std::string_view type);
     bool _resistsEffects() const;
     void _updateTimers();
+    void _wake();
     void _endSlow();
     void _burnOut();
     void _updateCast();

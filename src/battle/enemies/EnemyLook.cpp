@@ -29,6 +29,9 @@ constexpr int STUNNED_FRAMES = 4;
 constexpr int EXCLAMATION_GAP = 2;
 constexpr int EXCLAMATION_BLINK_FRAMES = 3;
 constexpr std::string_view BURNT = "burnt";
+constexpr std::string_view STUNNED = "stunned";
+constexpr std::string_view AIM = "aim";
+constexpr std::string_view WALK = "walk";
 
 // Mirrors a picture within the box that starts at `left`.
 void face(Image& picture, bool facingLeft, double left) {
@@ -91,12 +94,14 @@ void EnemyLook::playMainAnim() {
 }
 
 void EnemyLook::showStunned() {
+    if (_currAnimType != STUNNED)
+        _animBeforeStunned = _currAnimType == AIM ? WALK : _currAnimType;
     if (_pilot)
-        setPilotAnimation("stunned", STUNNED_FRAMES);
+        setPilotAnimation(STUNNED, STUNNED_FRAMES);
     else if (_enemy.isClimbing())
         _body->pause();
     else
-        setAnimation(_enemy.archerCostume(), "stunned", STUNNED_FRAMES, 20);
+        setAnimation(_enemy.archerCostume(), STUNNED, STUNNED_FRAMES, 20);
 }
 
 void EnemyLook::showAwake() {
@@ -107,8 +112,13 @@ void EnemyLook::showAwake() {
         _body->play();
     else if (type == Global::ENEMY_BOSSTYPE_PRINCE)
         setAnimation(type, "poststun", 2, 4);
-    else if (type == Global::ENEMYTYPE_POGO)
-        setAnimation(type, "bounce", Global::DEFAULT_ANIM_FRAMES, _enemy.walkFps());
+    else
+        setAnimation(_enemy.archerCostume(), _animBeforeStunned, Global::DEFAULT_ANIM_FRAMES, _enemy.walkFps());
+}
+
+void EnemyLook::showWalkOnceAwake() {
+    if (_enemy.isStunned())
+        _animBeforeStunned = WALK;
     else
         _enemy.showWalk(_enemy.archerCostume());
 }

@@ -29,9 +29,12 @@ public:
     void playMainAnim();
     const Clip& body() const { return *_body; }
 
-    // A climber freezes on the wall, and anyone else sees stars. Waking goes back to what it was doing.
+    // A climber freezes on the wall, and anyone else sees stars. Waking goes back to the clip that the stun broke off,
+    // except that an archer has lowered his bow.
     void showStunned();
     void showAwake();
+    // Shows the walk clip, or, while stunned, makes it the clip that waking goes back to.
+    void showWalkOnceAwake();
 
     void showBurning();
     // Crumbles to ashes, which then glow.
@@ -66,6 +69,7 @@ private:
 
     Clip* _body = nullptr;
     std::string_view _currAnimType;
+    std::string_view _animBeforeStunned = "walk";
 
     std::string_view _floatationDevice;
     Handle<Clip> _device;

@@ -168,6 +168,8 @@ TEST(Archers, WarnShootAndLoseOnlyTheShotThatAStunSpoils) {
     battle.frames();
     EXPECT_FALSE(archer->look().exclamation());
     EXPECT_FALSE(archer->bow().clip());
+    battle.frames(59);
+    EXPECT_TRUE(battle.shows("goblin-archer-walk")) << "the bow stays down";
 
     battle.framesUntilWarning(*archer);
     EXPECT_EQ(battle.count(EVENT_ENEMY_FIRE_ARROW), 0);

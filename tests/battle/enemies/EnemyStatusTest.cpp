@@ -220,6 +220,35 @@ TEST(Zombies, OneRaisedInTheAirOrFromABossStandsOnTheFloor) {
     }
 }
 
+TEST(Zombies, OneStunnedAsItRisesGetsUpAgainAndSetsOffWithTheRest) {
+    EnemyWatch battle;
+    const Handle<Enemy> stunned = battle.field.horde.add("zombie", SIDE_L).graphic;
+    const Handle<Enemy> twin = battle.field.horde.add("zombie", SIDE_L).graphic;
+    battle.frames(5);
+    const Point grave = stunned->currPoint();
+    const Point twinsGrave = twin->currPoint();
+    stunned->stun(1);
+    battle.frames(60);
+    ASSERT_FALSE(stunned->isStunned());
+    EXPECT_TRUE(stunned->look().body().texture().name.starts_with("characters/goblin-zombie-rise"));
+
+    EXPECT_GT(battle.framesUntil([&] { return stunned->currPoint() != grave; }), 0);
+    EXPECT_GT((twin->currPoint() - twinsGrave).length(), 0);
+    EXPECT_NEAR((twin->currPoint() - twinsGrave).length(), (stunned->currPoint() - grave).length(), 1e-9);
+    EXPECT_TRUE(stunned->look().body().texture().name.starts_with("characters/goblin-zombie-walk"));
+}
+
+TEST(Zombies, ANecromancerWokenInTheMiddleOfACastWalksOn) {
+    EnemyWatch battle;
+    const Handle<Enemy> necromancer = battle.spawn("necromancer");
+    necromancer->setCanCast(true);
+    necromancer->castZombie();
+    necromancer->stun(1);
+    battle.frames(60);
+    EXPECT_FALSE(necromancer->isCastingZombie());
+    EXPECT_TRUE(battle.shows("necromancer-walk"));
+}
+
 TEST(Zombies, AStunThatOutlastsACastOrARiseEndsInAWalk) {
     EnemyWatch battle;
     const Handle<Enemy> zombie = battle.spawn("zombie");

@@ -16,6 +16,6 @@ StateNormal::StateNormal(Enemy& enemy) : Walker(enemy, Global::STATE_NORMAL) {
 void StateNormal::Update() {
     if (_riseTimer == 0)
         Walker::Update();
-    else if (--_riseTimer == 0 && !_enemy.isStunned())
-        _enemy.showWalk(Global::ENEMYTYPE_ZOMBIE);
+    else if (--_riseTimer == 0)
+        _enemy.look().showWalkOnceAwake();
 }
