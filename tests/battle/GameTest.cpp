@@ -1,5 +1,6 @@
 #include "battle/PlayerInput.h"
 #include "battle/elements/Flag.h"
+#include "battle/enemies/Enemy.h"
 #include "battle/hud/AimImage.h"
 #include "battle/hud/WeaponSlot.h"
 #include "data/Global.h"
@@ -86,6 +87,20 @@ TEST(GameTest, GoblinsWhoReachTheTopTogetherTakeAFlagEach) {
         battle.field.horde.add("normal", "left")->succeeded();
     battle.frames();
     EXPECT_EQ(battle.field.flags.countLost(), 5);
+}
+
+TEST(GameTest, AGoblinThatTheBattleDoesNotListCanNeitherLeaveNorLand) {
+    BattleFixture battle;
+    const Handle<Enemy> listed = battle.spawn("paratrooper");
+    auto* stray = battle.field.scene.mainLayer.add<Enemy>("paratrooper", Global::SIDE_L, 99, true);
+    const int parts = stray->numChildren();
+    stray->targetWalkedOffScreen();
+    stray->paratrooperLanded();
+    battle.frames();
+    EXPECT_TRUE(stray->isAlive());
+    EXPECT_EQ(stray->numChildren(), parts) << "the parachute is still up";
+    EXPECT_EQ(battle.field.horde.list().size(), 1);
+    EXPECT_TRUE(listed);
 }
 
 TEST(GameTest, ABossWinsTheLevelOnlyOnceItsCorpseIsGoneAndItsEscortStopsComing) {

@@ -80,11 +80,13 @@ void EnemyDeeds::_takeFlag() {
 }
 
 void EnemyDeeds::_leave(Event& event) {
-    _field.horde.remove(_field.horde.list().actorOf(event.target<Enemy>()));
+    if (const EnemyActor enemy = _field.horde.list().actorOf(event.target<Enemy>()); enemy.isPresent())
+        _field.horde.remove(enemy);
 }
 
 void EnemyDeeds::_landed(Event& event) {
-    Horde::removeFloatationShape(_field.horde.list().actorOf(event.target<Enemy>()));
+    if (const EnemyActor enemy = _field.horde.list().actorOf(event.target<Enemy>()); enemy.isPresent())
+        Horde::removeFloatationShape(enemy);
 }
 
 void EnemyDeeds::_requestTarget(Event& event) {
