@@ -20,12 +20,13 @@ TEST(FolderStorage, MakesItsFolderAndReplacesFilesWhole) {
 TEST(FolderStorage, AFullDiskIsTracedAndLeavesTheOldFile) {
     const FakePlatform platform;
     const TemporaryFolder folder;
-    FolderStorage storage(folder.path());
+    // The desktop names its folder with a slash at the end.
+    FolderStorage storage(folder.path() + "/");
     storage.write("a", "old");
     std::filesystem::create_symlink("/dev/full", folder.path() + "/a.new");
     EXPECT_FALSE(storage.write("a", "new"));
     EXPECT_EQ(storage.read("a"), "old");
-    EXPECT_TRUE(platform.traced("No space left"));
+    EXPECT_TRUE(platform.traced("Could not write " + folder.path() + "/a: No space left"));
 }
 
 } // namespace

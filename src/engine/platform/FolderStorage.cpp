@@ -22,6 +22,11 @@ bool writeAndFlush(const std::string& path, std::string_view text) {
 
 } // namespace
 
+// The folder may be named with a slash at the end, or without.
+std::string FolderStorage::_path(std::string_view name) const {
+    return (std::filesystem::path(_folder) / name).string();
+}
+
 bool FolderStorage::exists(std::string_view name) const {
     return access(_path(name).c_str(), F_OK) == 0;
 }

@@ -14,7 +14,7 @@ public:
     bool rename(std::string_view from, std::string_view to) override;
 
 private:
-    std::string _path(std::string_view name) const { return _folder + "/" + std::string(name); }
+    std::string _path(std::string_view name) const;
 
     std::string _folder;
 };
