@@ -1,13 +1,17 @@
 #include "panels/results/GameOverMenu.h"
 
 #include "PanelBench.h"
+#include "data/Levels.h"
 #include "data/MedalData.h"
 #include "engine/display/TextField.h"
 #include "panels/SocialMedia.h"
 #include "panels/results/FreeGemScreen.h"
 #include "services/GS.h"
 #include "services/Medals.h"
+#include "services/TextCodec.h"
 #include "widgets/Question.h"
+
+#include <pugixml.hpp>
 
 using namespace Global;
 
@@ -55,6 +59,17 @@ struct Results : PanelBench {
     }
 
     int uploads() const { return platform.gameServices.timesAsked(FakeGameServices::Request::Save) / 2; }
+
+    // The score of the record that the save file holds for this level, or for the mode.
+    int storedScore(std::string_view mode) const {
+        pugi::xml_document save;
+        const auto text = TextCodec::uncompress(platform.storage.files.at(std::string(Settings::SAVE_FILE)));
+        save.load_string(text.value_or("").c_str());
+        const std::string record = mode == MODE_CAMPAIGN
+                                       ? "//level[@id='2']"
+                                       : "//gamemode[@id='" + std::string(getGameModeXMLTag(mode)) + "']";
+        return save.select_node(record.c_str()).node().attribute("score").as_int();
+    }
 
     GameOverMenu* menu = nullptr;
 };
@@ -152,19 +167,26 @@ TEST(GameOverMenu, OnlyALongerSkirmishIsARecord) {
     }
 }
 
-TEST(GameOverMenu, TheTallyEndsOnTheFinalScoreWithTheRatingsShields) {
+TEST(GameOverMenu, TheTallyEndsOnTheFinalScoreThatIsStoredWithTheRatingsShields) {
     const struct {
-        int score, coins, flagsLost;
-        std::string_view total, metal;
+        std::string_view mode;
+        int score, coins, flagsLost, total;
+        std::string_view metal;
         int shields;
-    } cases[] = {{0, 0, 3, "Score: 3000", "bronze", 1},
-                 {119, 29, 1, "Score: 8019", "silver", 2},
-                 {12345, 1000, 0, "Score: 118345", "gold", 3}};
+    } cases[] = {{MODE_CAMPAIGN, 0, 0, 3, 3000, "bronze", 1},
+                 {MODE_CAMPAIGN, 119, 29, 1, 8019, "silver", 2},
+                 {MODE_CAMPAIGN, 12345, 1000, 0, 118345, "gold", 3},
+                 // A skirmish screen has no flags to fly in, yet the flags still count.
+                 {MODE_ASSAULT, 500, 10, 4, 3500, "", 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
         Results game;
-        game.open({true, c.score, 6, c.flagsLost, c.coins, 90, std::string(MODE_CAMPAIGN), false}, 12);
-        EXPECT_EQ(static_cast<TextField*>(game.find("Score: "))->text(), c.total);
-        const auto isFill = [&](const Image* image) { return image->texture().name.ends_with(c.metal); };
+        game.open({c.mode == MODE_CAMPAIGN, c.score, 6, c.flagsLost, c.coins, 90, std::string(c.mode), false}, 12);
+        EXPECT_EQ(static_cast<TextField*>(game.find("Score: "))->text(), "Score: " + std::to_string(c.total));
+        EXPECT_EQ(game.storedScore(c.mode), c.total);
+        const auto isFill = [&](const Image* image) {
+            return !c.metal.empty() && image->texture().name.ends_with(c.metal);
+        };
         EXPECT_EQ(std::ranges::count_if(game.all<Image>(), isFill), c.shields);
         EXPECT_LE(std::abs(game.menu->y()), ScoreTally::SHAKE);
         EXPECT_FALSE(game.find<SimpleParticle>()) << "the stars have all fallen";

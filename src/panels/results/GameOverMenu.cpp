@@ -136,7 +136,7 @@ LeftOvers* GameOverMenu::_addLeftOvers(LeftOvers::Kind kind, int count, double l
 }
 
 void GameOverMenu::_startTally(TextField& text, LeftOvers* coins, LeftOvers* flags) {
-    _tally.emplace(_tweens, text, _result.end().score, coins, flags).start([this] {
+    _tally.emplace(_tweens, text, _result.end().score, _result.finalScore(), coins, flags).start([this] {
         if (_result.earnsGem())
             _tweens.delayCall(GEM_DELAY, [this] { _banner->awardGem(); });
         if (_result.isNewRecord())

@@ -16,8 +16,9 @@ constexpr IntPair FLIGHT{3, 6};   // Hundredths of a second.
 constexpr Point TAKE_OFF{10, 10}; // From the counter's corner.
 } // namespace
 
-ScoreTally::ScoreTally(Scheduler& tweens, TextField& text, int battleScore, LeftOvers* coins, LeftOvers* flags)
-    : _tweens(tweens), _text(text), _battleScore(battleScore), _coins(coins), _flags(flags) {}
+ScoreTally::ScoreTally(Scheduler& tweens, TextField& text, int battleScore, int finalScore, LeftOvers* coins,
+                       LeftOvers* flags)
+    : _tweens(tweens), _text(text), _battleScore(battleScore), _finalScore(finalScore), _coins(coins), _flags(flags) {}
 
 void ScoreTally::start(Tween::Callback onFinished) {
     _onFinished = std::move(onFinished);
@@ -56,10 +57,12 @@ void ScoreTally::_sendNextChunk(LeftOvers* counter) {
     const int chunk = counter ? counter->getChunk() : 0;
     _vibrate = chunk > 0;
     if (chunk == 0) {
-        if (counter == _coins)
+        if (counter == _coins) {
             _tweens.delayCall(PAUSE_BEFORE_FLAGS, [this] { _sendNextChunk(_flags); });
-        else
+        } else {
+            _displayedScore = _finalScore;
             _onFinished();
+        }
         return;
     }
 

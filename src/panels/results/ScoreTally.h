@@ -7,13 +7,14 @@ class LeftOvers;
 class TextField;
 
 // Counts the final score out before the player: first the battle's own, then the coins left, then the flags still
-// standing, each flying in from its counter. The screen shakes while the number climbs.
+// standing, each flying in from its counter. The screen shakes while the number climbs. It ends on the final score,
+// the one that the records keep.
 class ScoreTally {
 public:
     static constexpr int SHAKE = 3; // Pixels, up and down.
 
     // The flying images join the score's parent. `flags` may be null.
-    ScoreTally(Scheduler& tweens, TextField& text, int battleScore, LeftOvers* coins, LeftOvers* flags);
+    ScoreTally(Scheduler& tweens, TextField& text, int battleScore, int finalScore, LeftOvers* coins, LeftOvers* flags);
 
     void start(Tween::Callback onFinished);
     // Once a frame, after the scheduler.
@@ -28,6 +29,7 @@ private:
     Scheduler& _tweens;
     TextField& _text;
     int _battleScore;
+    int _finalScore;
     LeftOvers* _coins;
     LeftOvers* _flags;
     Tween::Callback _onFinished;
