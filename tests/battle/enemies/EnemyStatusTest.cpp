@@ -49,8 +49,10 @@ TEST(EnemyStatus, AStunnedWalkerKeepsItsFacingAndAStunnedClimberFreezes) {
     goblin->stun();
     EXPECT_TRUE(battle.shows("helmet-stunned"));
     EXPECT_EQ(goblin->look().body().scaleX(), -1);
-    battle.seconds(1);
-    EXPECT_TRUE(battle.shows("helmet-walk"));
+    battle.frames(30);
+    goblin->stun();
+    battle.frames(90);
+    EXPECT_TRUE(battle.shows("helmet-walk")) << "a second blow does not make it forget what it was doing";
 
     battle.runUntil([&] { return goblin->isClimbing() && goblin->y() < 300; });
     goblin->stun();
