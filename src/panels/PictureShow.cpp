@@ -51,8 +51,7 @@ bool PictureShow::_run(const TutorialAction& step) {
     case Kind::Text:
         if (step.info.empty())
             trace("Tutorial '" + _script.id + "' has an empty text");
-        else
-            _setHeading(step.info);
+        _setHeading(step.info);
         return false;
     case Kind::Wait: _tweens.delayCall(step.time, [this] { _goOn(); }); return true;
     default:

@@ -2,6 +2,7 @@
 
 #include "PanelBench.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/display/TextField.h"
 
 namespace {
 
@@ -67,11 +68,15 @@ TEST(Tutorial, FaultyStepsArePassedOverAndARepeatWithoutAWaitRunsOnce) {
         <action type="removeimage" name="nobody"/>
         <action type="WAIT" time="1"/>
         <action type="addimage" name="missing"/>
-        <action type="text" info="Still here"/>
+        <action type="text" info="Gone soon"/>
         <action type="text"/>
         <action type="addimage" name="dot"/>)");
     card.seconds(2);
-    EXPECT_TRUE(card.shows("Still here"));
+    // A text without words empties the heading and its shadow.
+    const std::vector<TextField*> headings = card.all<TextField>();
+    ASSERT_EQ(headings.size(), 2);
+    for (const TextField* heading : headings)
+        EXPECT_EQ(heading->text(), "");
     EXPECT_EQ(card.dot()->parent()->numChildren(), 1);
     for (const char* line : {"Script command 'WAIT' not recognised!", "tutorial/missing", "empty text"})
         EXPECT_TRUE(card.platform.traced(line)) << line;
