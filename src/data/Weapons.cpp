@@ -1,6 +1,7 @@
 #include "data/Weapons.h"
 
 #include "data/BattleWords.h"
+#include "data/Texts.h"
 #include "data/XmlRow.h"
 
 namespace Global {
@@ -57,6 +58,17 @@ RepeatSpawnRow readRepeatSpawn(const XmlRow& row) {
             .yPower = row.realPair("ypower")};
 }
 
+// Seconds, from the first number to the second. Anything but two numbers is no range, and lasts no time at all.
+std::optional<RealPair> readLifeSpan(const XmlRow& row) {
+    if (!row.has("lifespan"))
+        return std::nullopt;
+    const std::vector<std::string> bounds = row.list("lifespan");
+    if (bounds.size() == 2)
+        if (const auto first = readNumber(bounds[0]), second = readNumber(bounds[1]); first && second)
+            return RealPair{*first, *second};
+    return RealPair{};
+}
+
 WeaponRow readWeapon(const XmlRow& row, const Catalogue<RechargeRow>& recharges) {
     return {.id = row.text("id"),
             .name = row.text("name"),
@@ -73,7 +85,7 @@ WeaponRow readWeapon(const XmlRow& row, const Catalogue<RechargeRow>& recharges)
             .bounces = row.integer("bounces"),
             .canSpin = row.flag("canspin"),
             .mayRotate = !row.flag("disablerotation"),
-            .lifeSpan = row.optionalPair("lifespan"),
+            .lifeSpan = readLifeSpan(row),
             .material = row.text("material"),
             .strength = row.integer("strength"),
             .fiery = row.flag("fire"),

@@ -46,7 +46,8 @@ struct WeaponRow {
     int bounces = 0; // The floor contacts that it survives.
     bool canSpin = false;
     bool mayRotate = true;
-    std::optional<RealPair> lifeSpan; // Without one it vanishes as soon as it lies still.
+    // Without one it vanishes as soon as it lies still. One that is no range reads 0 and 0, and lasts no time.
+    std::optional<RealPair> lifeSpan;
     std::string material;
 
     int strength = 0;

@@ -8,12 +8,17 @@
 #include "support/Watching.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
 constexpr std::string_view WEAPONS = R"(<weaponData>
   <rock id="bomb" bomb="y"/>
   <rock id="nightshaderock" magic="y" lifespan="3,3"/>
+  <rock id="standard" lifespan="2,4"/>
+  <rock id="heavy" lifespan="3"/>
+  <rock id="veryheavy" lifespan="a,b"/>
+  <rock id="splitter1" lifespan="1,2,3"/>
   <rock id="arrowshooter"><repeatspawn spawntype="arrows" timer="0.75"/></rock>
   <rock id="rockspitter"><repeatspawn spawntype="pebble" timer="1.5"/></rock>
 </weaponData>)";
@@ -63,6 +68,24 @@ TEST_F(RockTest, TheLifespanCountsFromTheFirstSleepAndSparklesKeepTheirFirstColo
         rock->updateRock();
     };
     EXPECT_EQ(updatesUntil(sleep, [&] { return rock->dead(); }), 180);
+}
+
+TEST_F(RockTest, ALifespanLastsWholeSecondsOfItsRangeAndOneThatIsNoRangeEndsAtOnce) {
+    const auto updatesToLive = [&](std::string_view type) {
+        Rock* rock = game.show<Rock>(type, 1);
+        EXPECT_FALSE(rock->dieOnSleep()) << type;
+        const auto sleep = [&] {
+            rock->triggerDeathCountDown();
+            rock->updateRock();
+        };
+        return updatesUntil(sleep, [&] { return rock->dead(); });
+    };
+    std::set<int> lives;
+    for (int i = 0; i < 30; ++i)
+        lives.insert(updatesToLive("standard"));
+    EXPECT_EQ(lives, (std::set{120, 180, 240}));
+    for (const char* type : {"heavy", "veryheavy", "splitter1"})
+        EXPECT_EQ(updatesToLive(type), 1) << type;
 }
 
 TEST_F(RockTest, AnEngineReleasesAtItsIntervalFromItsFirstLanding) {
