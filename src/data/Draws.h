@@ -52,3 +52,8 @@ template <class List>
 decltype(auto) drawFrom(const List& list) {
     return list[Global::randomNumber(0, static_cast<int>(std::size(list)) - 1)];
 }
+
+// The side of one piece of debris; 0, a piece that is not thrown, when the row names no size.
+inline int drawSize(const DebrisRow& debris) {
+    return debris.sizes.empty() ? 0 : drawFrom(debris.sizes);
+}

@@ -16,7 +16,7 @@ struct DebrisRow {
     std::string type;
     IntPair xPower; // In hundredths of an impulse unit; negative is left or up.
     IntPair yPower;
-    std::vector<int> sizes; // Each piece draws one. A row that has pieces gives at least one.
+    std::vector<int> sizes; // Each piece draws one, and one of no size is not thrown.
 };
 
 struct BlastRow {

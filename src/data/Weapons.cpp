@@ -69,6 +69,14 @@ std::optional<RealPair> readLifeSpan(const XmlRow& row) {
     return RealPair{};
 }
 
+// A rock that names no sizes for its debris still has one, which reads as 0.
+DebrisRow readRockDebris(const XmlRow& row) {
+    DebrisRow debris = row.debris();
+    if (debris.sizes.empty())
+        debris.sizes.push_back(0);
+    return debris;
+}
+
 WeaponRow readWeapon(const XmlRow& row, const Catalogue<RechargeRow>& recharges) {
     return {.id = row.text("id"),
             .name = row.text("name"),
@@ -99,7 +107,7 @@ WeaponRow readWeapon(const XmlRow& row, const Catalogue<RechargeRow>& recharges)
             .slowTime = row.integer("slowtime"),
             .slowAmount = row.real("slowamount"),
             .effectRadius = row.integer("effectradius"),
-            .debris = row.debris(),
+            .debris = readRockDebris(row),
             .blast = row.blast(),
             .split = readSplit(row.child("onexplode")),
             .repeatSpawn = readRepeatSpawn(row.child("repeatspawn"))};

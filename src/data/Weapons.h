@@ -63,7 +63,7 @@ struct WeaponRow {
     double slowAmount = 0; // The share of its speed that a goblin keeps.
     int effectRadius = 0;  // Of the stun or slow; 0 reaches only the goblin hit.
 
-    DebrisRow debris;
+    DebrisRow debris{.sizes = {0}}; // Naming no sizes leaves one, 0, which throws nothing.
     BlastRow blast;
     SplitRow split;
     RepeatSpawnRow repeatSpawn;

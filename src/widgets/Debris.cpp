@@ -33,7 +33,9 @@ Debris::Debris(physics::Space& space, const Rules& rules) : _space(space), _rule
     });
 }
 
-physics::Body& Debris::addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower) {
+physics::Body* Debris::addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower) {
+    if (size <= 0)
+        return nullptr;
     const ParticleRow& row = Global::particle(type);
     const double density = Global::randomNumber(toInt(row.density * LIGHTEST), toInt(row.density * HEAVIEST)) / 100.0;
     physics::Body* body =
@@ -49,7 +51,7 @@ physics::Body& Debris::addParticle(Point at, std::string_view type, int size, Re
     piece->body = body;
     piece->bouncesLeft = _rules.bounces ? row.maxBounce : 0;
     body->setGraphic(piece);
-    return *body;
+    return body;
 }
 
 void Debris::update() {

@@ -23,8 +23,9 @@ public:
 
     Debris(physics::Space& space, const Rules& rules);
 
-    // Throws one piece of a Global::PARTICLE type. The powers bound its impulse, in hundredths.
-    physics::Body& addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower);
+    // Throws one piece of a Global::PARTICLE type, and answers its body. The powers bound its impulse, in hundredths.
+    // A piece of no size is nothing to see or to hold, so none is thrown and the answer is null.
+    physics::Body* addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower);
     // Once a frame.
     void update();
 

@@ -4,7 +4,9 @@
 #include "services/Settings.h"
 #include "services/SoundNames.h"
 #include "support/BattleFixture.h"
+#include "widgets/Particle.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,37 @@ TEST(WeaponsTest, ABombBetweenTwoGoblinsGoesOffOnceAndThrowsRocksAway) {
     EXPECT_EQ(bystander->health(), 1);
     EXPECT_GT(lying.body->velocity().x, 100);
     EXPECT_EQ(battle.spilledCoins(), 0);
+}
+
+TEST(WeaponsTest, DebrisOfNoSizeIsNotThrownWhenARockBreaksOrADynamiteGoblinGoesOff) {
+    for (const std::string sizes : {"", R"(sizes="4")"}) {
+        SCOPED_TRACE(sizes);
+        // Nothing else in the battle is made of steel.
+        const std::string debris =
+            R"(<particles number="12" type="steel" xpower="-50,50" ypower="-50,0" )" + sizes + "/>";
+        const std::string blast = R"(<blast radius="120" power="12" hitstrength="2" stuntime="5"/>)";
+        BattleFixture battle(
+            {.rocks = R"(<rock id="minifireball" radius="7" density="2" explodeonimpact="y">)" + debris + "</rock>",
+             .enemies = R"(<enemy id="dynamite" defaultanim="walk" speed="1.5">)" + blast + debris + "</enemy>"});
+        const auto steel = [&] {
+            return std::ranges::count_if(battle.all<Particle>(), [](const Particle* piece) {
+                return piece->texture().name.starts_with("particles/particle-steel-");
+            });
+        };
+        const int pieces = sizes.empty() ? 0 : 12;
+
+        const Handle<Rock> rock = battle.drop("minifireball", WALL_TOP);
+        ASSERT_TRUE(battle.runUntil([&] { return !rock; }, 3));
+        EXPECT_EQ(steel(), pieces);
+        ASSERT_TRUE(battle.runUntil([&] { return steel() == 0; }));
+
+        const Handle<Enemy> dynamite = battle.spawnStanding("dynamite", 300);
+        const Handle<Enemy> neighbour = battle.spawnStanding("normal", 340);
+        battle.dropOn(*dynamite);
+        EXPECT_FALSE(dynamite);
+        EXPECT_FALSE(neighbour);
+        EXPECT_EQ(steel(), pieces);
+    }
 }
 
 TEST(WeaponsTest, FireSpreadsToAllWhoCanBurnAndPaysNothing) {

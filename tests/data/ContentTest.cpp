@@ -9,6 +9,7 @@
 using namespace Global;
 using testing::AnyOf;
 using testing::Each;
+using testing::Gt;
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(ContentTest, EveryRockHasABodyDebrisAndRealOffspring) {
         EXPECT_NE(rock.radius > 0, rock.boxSize.has_value());
         EXPECT_GT(rock.density, 0);
         EXPECT_GT(getParticleDensity(rock.debris.type), 0);
-        EXPECT_FALSE(rock.debris.sizes.empty());
+        EXPECT_THAT(rock.debris.sizes, Each(Gt(0)));
         EXPECT_EQ(rock.bomb, rock.blast.radius > 0);
         EXPECT_EQ(rock.stuns, rock.stunTime > 0);
         EXPECT_EQ(rock.slows, rock.slowTime > 0 && rock.slowAmount > 0);

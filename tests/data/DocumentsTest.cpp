@@ -122,7 +122,7 @@ TEST_F(DocumentsTest, ASkirmishHasItsOwnCastleSwitchesAndScenes) {
 }
 
 TEST_F(DocumentsTest, ARockIsReadWithItsRangesAndRecharge) {
-    init({.weaponData = R"(<weaponData><rock id="plain" recharge="9"/>
+    init({.weaponData = R"(<weaponData><rock id="plain" recharge="9"/><rock id="dud"><particles number="12"/></rock>
             <rock id="box" recharge="2" boxsize="8.5,4" disablerotation="y" lifespan="1.5,2">
               <particles xpower="-40.9,40.9" sizes="2,3"/><onexplode spawntype="plain" ypower="-1.5,-3"/>
               <blast power="2.5"/>
@@ -138,7 +138,8 @@ TEST_F(DocumentsTest, ARockIsReadWithItsRangesAndRecharge) {
     EXPECT_EQ(getSpawnedRockYForce("box"), RealPair(-1.5, -3));
     EXPECT_EQ(getBlastPower("box"), 2.5);
     EXPECT_FALSE(disableRotation("box"));
-    for (const char* id : {"plain", "Box"}) {
+    for (const char* id : {"plain", "dud", "Box"}) {
+        EXPECT_THAT(getParticleSizes(id), ElementsAre(0)) << id;
         EXPECT_EQ(getRockRecharge(id), 0);
         EXPECT_TRUE(disableRotation(id));
         EXPECT_FALSE(isRockBox(id) || doesRockHaveLifeSpan(id) || spawnsNewRocks(id) || isRepeatSpawn(id));
@@ -149,7 +150,8 @@ TEST_F(DocumentsTest, AnEnemyIsReadWithItsDefaultsAndOnlyABossHasBossNumbers) {
     init({.enemyData = R"(<enemyData>
             <enemy id="grunt" speed="0.5" defaultframes="-1" flipgfx="no" stuntime="2"><head radius="9"/></enemy>
             <enemy id="chief" boss="y" speed="1" climbspeed="3" flipgfx="n" stuntime="2" physbodyheight="44">
-              <head radius="9"/><blast power="12.7"/><polygons><polygon type="box" width="4"/></polygons>
+              <head radius="9"/><blast power="12.7"/><particles number="3"/>
+              <polygons><polygon type="box" width="4"/></polygons>
             </enemy>
           </enemyData>)"});
     EXPECT_EQ(getEnemyClimbSpeed("grunt"), 0.5);
@@ -166,6 +168,7 @@ TEST_F(DocumentsTest, AnEnemyIsReadWithItsDefaultsAndOnlyABossHasBossNumbers) {
     EXPECT_EQ(enemyStunnedTime("chief"), 2);
     EXPECT_EQ(headRadius("chief"), 9);
     EXPECT_EQ(getEnemyBlastPower("chief"), 12);
+    EXPECT_THAT(getEnemyBlastParticleSizes("chief"), IsEmpty());
     EXPECT_EQ(getExtraPolyXMLList("chief").at(0).width, 4);
 }
 

@@ -7,7 +7,18 @@
 #include "data/InitData.h"
 #include "services/Settings.h"
 
-TestDocuments::TestDocuments(const TestLevel& level) {
+namespace {
+
+std::string withRowsFirst(std::string_view root, const std::string& rows) {
+    std::string document(Documents::builtIn(root));
+    const std::string opening = "<" + std::string(root) + ">";
+    return document.insert(document.find(opening) + opening.size(), rows);
+}
+
+} // namespace
+
+TestDocuments::TestDocuments(const TestLevel& level)
+    : weapons(withRowsFirst("weaponData", level.rocks)), enemies(withRowsFirst("enemyData", level.enemies)) {
     const std::string body = level.elements + "<actionlist>" + level.actions + "</actionlist>";
     const std::string castle = R"(<castleType type="castle1" level="1" music="MUSICLittleGreenCreatures"/>)";
     campaign = "<levelData>" + castle + R"(<level id="1" )" + level.attributes + ">" + body +
@@ -18,7 +29,9 @@ TestDocuments::TestDocuments(const TestLevel& level) {
 
 BattleFixture::BattleFixture(const TestLevel& level)
     : TestDocuments(level),
-      Harness({.width = level.width, .seed = level.seed, .documents = {.levelData1 = campaign, .gameModes = modes}}),
+      Harness({.width = level.width,
+               .seed = level.seed,
+               .documents = {.weaponData = weapons, .enemyData = enemies, .levelData1 = campaign, .gameModes = modes}}),
       game(_start(level)), field(game.field()) {
     runUntil([this] { return game.controlsOn() || game.paused(); });
 }

@@ -15,6 +15,9 @@ struct TestLevel {
     std::string attributes;
     // Beside the level: tutorials.
     std::string siblings;
+    // Rows that come before those of the built-in weapon and enemy documents, and so stand in for any of their ids.
+    std::string rocks;
+    std::string enemies;
     // A skirmish mode's id plays the level as that mode.
     std::string mode = "MODE_CAMPAIGN";
     int coins = 0;
@@ -28,6 +31,8 @@ struct TestDocuments {
 
     std::string campaign;
     std::string modes;
+    std::string weapons;
+    std::string enemies;
 };
 
 // A real battle on a small level, just past its fade-in.

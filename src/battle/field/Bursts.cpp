@@ -133,10 +133,10 @@ void Bursts::_throw(Point at, const Recipe& recipe) {
 
 void Bursts::_throw(Point at, const DebrisRow& row) {
     for (int i = 0; i < row.number; ++i)
-        _addParticle(at, row.type, drawFrom(row.sizes), row.xPower, row.yPower);
+        _addParticle(at, row.type, drawSize(row), row.xPower, row.yPower);
 }
 
 void Bursts::_addParticle(Point at, std::string_view type, int size, RealPair xPower, RealPair yPower) {
-    physics::Body& body = _debris.addParticle(at, type, size, xPower, yPower);
-    body.setAngularVelocity(drawHundredths(SPIN));
+    if (physics::Body* body = _debris.addParticle(at, type, size, xPower, yPower))
+        body->setAngularVelocity(drawHundredths(SPIN));
 }

@@ -47,9 +47,9 @@ void scatter(Debris& debris, const Burst& burst, Point at) {
     for (int left = drawBetween(burst.count); left > 0; --left) {
         const Point offset = drawPointIn({0, 0, burst.area.first, burst.area.second});
         const int size = drawBetween(burst.size);
-        physics::Body& piece = debris.addParticle(at + offset, burst.type, size, burst.xPower, burst.yPower);
-        if (burst.spins)
-            piece.setAngularVelocity(drawHundredths(SPIN));
+        physics::Body* piece = debris.addParticle(at + offset, burst.type, size, burst.xPower, burst.yPower);
+        if (piece && burst.spins)
+            piece->setAngularVelocity(drawHundredths(SPIN));
     }
 }
 
@@ -73,7 +73,7 @@ void Wreckage::update() {
 void Wreckage::shatterRock(Point at) {
     const DebrisRow& row = Global::weapon(Global::ROCKTYPE_STANDARD).debris;
     for (int i = 0; i < row.number; ++i)
-        _debris->addParticle({std::trunc(at.x), at.y}, row.type, drawFrom(row.sizes), ROCK_X_POWER, row.yPower);
+        _debris->addParticle({std::trunc(at.x), at.y}, row.type, drawSize(row), ROCK_X_POWER, row.yPower);
 }
 
 void Wreckage::splinterArrow(Point at) {
